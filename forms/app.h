@@ -1,0 +1,13 @@
+#pragma once
+// The application's title and version, from the project's one definition.
+#include <QString>
+#include <cstdint>
+
+namespace forms::App {
+
+QString Title();
+int16_t Major();
+int16_t Minor();
+int16_t Revision();
+
+} // namespace forms::App

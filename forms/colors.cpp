@@ -1,0 +1,25 @@
+#include "forms/colors.h"
+
+#include "forms/runtime.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+
+namespace forms {
+
+QColor ToQColor(OleColor value)
+{
+    if (value & 0x80000000u) {
+        switch (value) {
+        case vbMenuText: return QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
+        case vbWindowText: return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Text);
+        default: throw RuntimeError(380, "Invalid property value");
+        }
+    }
+    if (value > 0xFFFFFFu)
+        throw RuntimeError(380, "Invalid property value");
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+} // namespace forms

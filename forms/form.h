@@ -1,0 +1,89 @@
+#pragma once
+// A window of the program: one default instance per window class, loaded on
+// first reference, with Load and Unload events, a default and a cancel button.
+#include <QMainWindow>
+#include <cstdint>
+
+class QAbstractButton;
+
+namespace forms {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    ~Form() override;
+
+    // Modeless: loads the window if needed, shows it active and returns at once.
+    // Centred on the screen the first time it is shown after loading.
+    void Show();
+    // Runs the Unload event, then the window goes. Safe from its own handlers.
+    void Unload();
+    // Makes the window the active one.
+    void SetFocus();
+
+    bool isLoaded() const { return loaded_; }
+    static int loadedCount();
+
+protected:
+    explicit Form(QWidget* parent = nullptr);
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int16_t& Cancel) { (void)Cancel; }
+
+    // A thin frame the user cannot resize; no minimise or maximise button.
+    void setFixedSingleBorder();
+    // The client area under the menu bar, in pixels.
+    void setClientSize(int width, int height);
+    void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Called by the default instance right after construction.
+    void load();
+    virtual void forgetDefaultInstance() = 0;
+
+private:
+    void finishUnload();
+
+    bool loaded_ = false;
+    bool shown_ = false;
+    QAbstractButton* defaultButton_ = nullptr;
+    QAbstractButton* cancelButton_ = nullptr;
+};
+
+// The default instance of window class T.
+template <class T>
+class DefaultForm : public Form {
+public:
+    // Loads the window on first reference, so its Load event runs.
+    static T& Default()
+    {
+        if (!slot()) {
+            slot() = new T;
+            static_cast<DefaultForm*>(slot())->load();
+        }
+        return *slot();
+    }
+    static bool IsLoaded() { return slot() != nullptr; }
+
+    ~DefaultForm() override { DefaultForm::forgetDefaultInstance(); }
+
+protected:
+    using Form::Form;
+    void forgetDefaultInstance() override
+    {
+        if (slot() == this)
+            slot() = nullptr;
+    }
+
+private:
+    static T*& slot()
+    {
+        static T* instance = nullptr;
+        return instance;
+    }
+};
+
+} // namespace forms

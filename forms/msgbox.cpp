@@ -1,0 +1,29 @@
+#include "forms/msgbox.h"
+
+#include "forms/app.h"
+#include "forms/runtime.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace forms {
+
+void MsgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style) {
+    case vbOKOnly: icon = QMessageBox::NoIcon; break;
+    case vbCritical: icon = QMessageBox::Critical; break;
+    case vbQuestion: icon = QMessageBox::Question; break;
+    case vbExclamation: icon = QMessageBox::Warning; break;
+    case vbInformation: icon = QMessageBox::Information; break;
+    default: throw RuntimeError(5, "Invalid procedure call or argument");
+    }
+    QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    // Nothing else of the program may take input while the box is up.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace forms

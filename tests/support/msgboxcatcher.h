@@ -1,0 +1,35 @@
+#pragma once
+// Closes the real message boxes that come up while it lives, and records them.
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+struct CaughtBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    bool applicationModal = false;
+};
+
+class MessageBoxCatcher : public QObject {
+    Q_OBJECT
+public:
+    MessageBoxCatcher();
+    ~MessageBoxCatcher() override;
+
+    // Runs while the box is still up, before it is closed.
+    std::function<void(const CaughtBox&)> whileUp;
+
+    QList<CaughtBox> boxes;
+
+    QStringList texts() const;
+
+private:
+    void poll();
+    QTimer timer_;
+};
