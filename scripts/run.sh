@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the quiz and starts it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" build
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$root/build" --parallel "$(nproc)" --target Tavorix
+exec "$root/build/app/Tavorix"
