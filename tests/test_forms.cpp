@@ -1,0 +1,313 @@
+// Our forms layer: default instances, Load and Unload, default and cancel
+// buttons, message boxes, colour values, run-time errors.
+#include "forms/app.h"
+#include "forms/colors.h"
+#include "forms/form.h"
+#include "forms/msgbox.h"
+#include "forms/runtime.h"
+#include "forms/textbox.h"
+#include "support/msgboxcatcher.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+QStringList events;
+}
+
+class Probe : public forms::DefaultForm<Probe> {
+public:
+    Probe()
+    {
+        auto* central = new QWidget(this);
+        auto* layout = new QVBoxLayout(central);
+        box = new forms::TextBox(central);
+        ok = new QPushButton("OK", central);
+        cancel = new QPushButton("Cancel", central);
+        other = new QPushButton("Other", central);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(ok), static_cast<QWidget*>(cancel),
+                           static_cast<QWidget*>(other)})
+            layout->addWidget(w);
+        setCentralWidget(central);
+        cut = menuBar()->addMenu("M")->addAction("Exit");
+        cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+        connect(cut, &QAction::triggered, [] { events << "shortcut"; });
+        connect(ok, &QPushButton::clicked, [] { events << "ok"; });
+        connect(cancel, &QPushButton::clicked, [] { events << "cancel"; });
+        connect(other, &QPushButton::clicked, [] { events << "other"; });
+        setDefaultButton(ok);
+        setCancelButton(cancel);
+    }
+    int16_t refuse = 0;
+    forms::TextBox* box;
+    QPushButton *ok, *cancel, *other;
+    QAction* cut;
+
+protected:
+    void Form_Load() override { events << "load"; }
+    void Form_Unload(int16_t& Cancel) override
+    {
+        events << "unload";
+        Cancel = refuse;
+    }
+};
+
+class FormsTest : public QObject {
+    Q_OBJECT
+    int ends = 0, lastUnloads = 0;
+
+private slots:
+    void initTestCase()
+    {
+        forms::setEndAction([this] { ++ends; });
+        forms::setLastFormUnloadedAction([this] { ++lastUnloads; });
+    }
+    void init()
+    {
+        events.clear();
+        ends = lastUnloads = 0;
+    }
+    void cleanup()
+    {
+        if (Probe::IsLoaded()) {
+            Probe::Default().refuse = 0;
+            Probe::Default().Unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void defaultInstanceLoadsOnFirstReference()
+    {
+        QVERIFY(!Probe::IsLoaded());
+        Probe& first = Probe::Default();
+        QCOMPARE(&Probe::Default(), &first);
+        QCOMPARE(events, QStringList{"load"});
+        QCOMPARE(forms::Form::loadedCount(), 1);
+
+        QPointer<Probe> gone(&first);
+        first.Unload();
+        QCOMPARE(events, (QStringList{"load", "unload"}));
+        QVERIFY(!Probe::IsLoaded());
+        QCOMPARE(forms::Form::loadedCount(), 0);
+        QCOMPARE(lastUnloads, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(gone.isNull());
+
+        // A later reference loads a new window, so Load runs again.
+        Probe& second = Probe::Default();
+        QVERIFY(second.isLoaded());
+        QCOMPARE(events, (QStringList{"load", "unload", "load"}));
+    }
+
+    void closeBoxRunsUnload()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(p.close());
+        QCOMPARE(events, (QStringList{"load", "unload"}));
+        QVERIFY(!Probe::IsLoaded());
+        QCOMPARE(lastUnloads, 1);
+    }
+
+    void cancelledUnloadKeepsTheWindow()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        p.refuse = -1;
+        p.Unload();
+        QVERIFY(!p.close());
+        QVERIFY(Probe::IsLoaded());
+        QVERIFY(p.isVisible());
+        QCOMPARE(lastUnloads, 0);
+    }
+
+    void showCentresAndFocusesFirstControl()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        const QRect screen = p.screen()->availableGeometry();
+        QVERIFY(qAbs(p.geometry().center().x() - screen.center().x()) <= 1);
+        QCOMPARE(QApplication::focusWidget(), p.box);
+    }
+
+    void enterAndEscape_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("clicked");
+        QTest::newRow("Enter in a text box") << "box" << int(Qt::Key_Return) << QStringList{"ok"};
+        QTest::newRow("keypad Enter in a text box") << "box" << int(Qt::Key_Enter) << QStringList{"ok"};
+        QTest::newRow("Enter on another button") << "other" << int(Qt::Key_Return) << QStringList{"other"};
+        QTest::newRow("Escape in a text box") << "box" << int(Qt::Key_Escape) << QStringList{"cancel"};
+        QTest::newRow("Escape on another button") << "other" << int(Qt::Key_Escape) << QStringList{"cancel"};
+    }
+    void enterAndEscape()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QStringList, clicked);
+        Probe& p = Probe::Default();
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QWidget* target = focus == "box" ? static_cast<QWidget*>(p.box) : p.other;
+        target->setFocus();
+        events.clear();
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(events, clicked);
+    }
+
+    void disabledDefaultButtonTakesNoEnter()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        p.ok->setEnabled(false);
+        events.clear();
+        QTest::keyClick(p.box, Qt::Key_Return);
+        QVERIFY(events.isEmpty());
+    }
+
+    // The window's menu shortcut wins over the text box's own Cut.
+    void menuShortcutBeatsCut()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&p));
+        p.box->setFocus();
+        QTest::keyClicks(p.box, "ab");
+        p.box->selectAll();
+        events.clear();
+        QTest::keyClick(p.box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(events, QStringList{"shortcut"});
+        QCOMPARE(p.box->text(), QStringLiteral("ab"));
+    }
+
+    void textBoxClick()
+    {
+        Probe& p = Probe::Default();
+        p.Show();
+        int clicks = 0;
+        connect(p.box, &forms::TextBox::Click, [&] { ++clicks; });
+        QTest::mouseClick(p.box, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::mouseClick(p.box, Qt::RightButton);
+        QCOMPARE(clicks, 1);
+        p.box->setEnabled(false);
+        QTest::mouseClick(p.box, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+    }
+
+    void colors_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("black") << 0u << QColor(0, 0, 0);
+        QTest::newRow("dark red") << 0x80u << QColor(128, 0, 0);
+        QTest::newRow("green") << 0x8000u << QColor(0, 128, 0);
+        QTest::newRow("blue in the high byte") << 0x800000u << QColor(0, 0, 128);
+        QTest::newRow("grey") << 0x808080u << QColor(128, 128, 128);
+        QTest::newRow("white") << 0xFFFFFFu << QColor(255, 255, 255);
+        QTest::newRow("menu text") << 0x80000007u
+                                   << QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
+        QTest::newRow("window text") << 0x80000008u
+                                     << QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Text);
+    }
+    void colors()
+    {
+        QFETCH(uint, value);
+        QFETCH(QColor, color);
+        QCOMPARE(forms::ToQColor(value), color);
+    }
+
+    void invalidColorsRaiseAnError_data()
+    {
+        QTest::addColumn<uint>("value");
+        QTest::newRow("unknown system colour") << 0x800000FFu;
+        QTest::newRow("more than 24 bits") << 0x01000000u;
+    }
+    void invalidColorsRaiseAnError()
+    {
+        QFETCH(uint, value);
+        try {
+            forms::ToQColor(value);
+            QFAIL("no error");
+        } catch (const forms::RuntimeError& e) {
+            QCOMPARE(e.number(), 380);
+        }
+    }
+
+    void textBoxKeepsItsColourWhenDisabled()
+    {
+        forms::TextBox box;
+        box.setForeColor(0x8000);
+        box.setEnabled(false);
+        QCOMPARE(box.palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 128, 0));
+        QCOMPARE(box.foreColor(), 0x8000u);
+    }
+
+    void messageBox_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("shownTitle");
+        QTest::newRow("no icon, no title") << 0 << "" << int(QMessageBox::NoIcon) << "Tavorix";
+        QTest::newRow("exclamation") << 0x30 << "Резултат" << int(QMessageBox::Warning) << "Резултат";
+        QTest::newRow("information") << 0x40 << "Резултат" << int(QMessageBox::Information) << "Резултат";
+    }
+    void messageBox()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, shownTitle);
+        MessageBoxCatcher catcher;
+        forms::MsgBox(QStringLiteral("текст"), style, title);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].text, QStringLiteral("текст"));
+        QCOMPARE(int(catcher.boxes[0].icon), icon);
+        QCOMPARE(catcher.boxes[0].title, shownTitle);
+        QCOMPARE(catcher.boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+
+    void messageBoxRefusesOtherButtons()
+    {
+        MessageBoxCatcher catcher;
+        QVERIFY_THROWS_EXCEPTION(forms::RuntimeError, forms::MsgBox("x", 4));
+        QVERIFY(catcher.boxes.isEmpty());
+    }
+
+    // An error no handler catches: the error box, then the program ends.
+    void uncaughtErrorShowsErrorBoxAndEnds()
+    {
+        MessageBoxCatcher catcher;
+        bool after = false;
+        forms::Handle([&] {
+            throw forms::RuntimeError(91, "Object variable not set");
+            after = true;
+        });
+        QVERIFY(!after);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(catcher.boxes[0].title, QStringLiteral("Tavorix"));
+        QVERIFY(catcher.boxes[0].text.contains("91"));
+        QVERIFY(catcher.boxes[0].text.contains("Object variable not set"));
+        QCOMPARE(ends, 1);
+    }
+
+    void applicationTitleAndVersion()
+    {
+        QCOMPARE(forms::App::Title(), QStringLiteral("Tavorix"));
+        QCOMPARE(forms::App::Major(), int16_t(1));
+        QCOMPARE(forms::App::Minor(), int16_t(0));
+        QCOMPARE(forms::App::Revision(), int16_t(0));
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "test_forms.moc"
