@@ -1,0 +1,97 @@
+#include "forms/files.h"
+
+#include "forms/runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace forms {
+namespace {
+
+ProgramStarter& starter()
+{
+    static ProgramStarter current;
+    return current;
+}
+
+bool KnownWindowStyle(int style)
+{
+    switch (style) {
+    case vbHide:
+    case vbNormalFocus:
+    case vbMinimizedFocus:
+    case vbMaximizedFocus:
+    case vbNormalNoFocus:
+    case vbMinimizedNoFocus:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString NativePath(const QString& path)
+{
+    if (QDir::separator() == QLatin1Char('\\'))
+        return path;
+    QString native = path;
+    native.replace(QLatin1Char('\\'), QDir::separator());
+    return native;
+}
+
+QString Dir(const QString& path, int attributes)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(NativePath(path));
+    if (!info.exists())
+        return QString();
+    if (info.isDir() && !(attributes & vbDirectory))
+        return QString();
+    if (info.isHidden() && !(attributes & vbHidden))
+        return QString();
+    return info.fileName();
+}
+
+double Shell(const QString& path, int windowStyle)
+{
+    if (!KnownWindowStyle(windowStyle))
+        throw RuntimeError(5, "Invalid procedure call or argument");
+    const std::optional<qint64> pid = starter() ? starter()(path, windowStyle) : StartProgram(path, windowStyle);
+    if (!pid)
+        throw RuntimeError(53, "File not found");
+    return double(*pid);
+}
+
+void setProgramStarter(ProgramStarter starter_) { starter() = std::move(starter_); }
+
+std::optional<qint64> StartProgram(const QString& path, int windowStyle)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    // The path is the program itself: no shell, no splitting at blanks.
+    QProcess process;
+    process.setProgram(NativePath(path));
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([windowStyle](QProcess::CreateProcessArguments* args) {
+        static const WORD show[] = {SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED,
+                                    SW_SHOWNOACTIVATE, SW_SHOW, SW_SHOWMINNOACTIVE};
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = show[windowStyle];
+    });
+#else
+    Q_UNUSED(windowStyle);
+#endif
+    qint64 pid = 0;
+    if (!process.startDetached(&pid))
+        return std::nullopt;
+    return pid;
+}
+
+} // namespace forms

@@ -1,0 +1,176 @@
+// Finding a file and starting a program.
+#include "forms/files.h"
+#include "forms/runtime.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A path written the Windows way, as a registry value would hold it.
+QString Backslashed(const QString& path)
+{
+    QString text = path;
+    text.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return text;
+}
+
+void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));
+    f.write(content);
+    f.close();
+    if (executable)
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser));
+}
+
+// A script that leaves a marker file named after itself.
+QByteArray MarkerScript() { return "#!/bin/sh\necho started > \"$0.marker\"\n"; }
+
+} // namespace
+
+class TestFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dir_data();
+    void dir();
+    void shellPassesPathAndStyleToStarter();
+    void shellRefusesUnknownStyle();
+    void shellStartsRealProgram();
+    void shellDoesNotSplitAtBlanks();
+    void shellFailsWhenNothingStarts_data();
+    void shellFailsWhenNothingStarts();
+
+private:
+    // A fresh folder for each test.
+    std::unique_ptr<QTemporaryDir> dir_;
+    QTemporaryDir& tmp() { return *dir_; }
+};
+
+void TestFiles::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(tmp().isValid());
+    forms::setProgramStarter({});
+}
+
+void TestFiles::cleanup() { forms::setProgramStarter({}); }
+
+void TestFiles::dir_data()
+{
+    QTest::addColumn<QString>("path");   // "<dir>" stands for a folder with the fixture
+    QTest::addColumn<int>("attributes");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("file") << "<dir>/Tools/MSINFO32.EXE" << 0 << "MSINFO32.EXE";
+    QTest::newRow("file, backslashes") << "<dir>\\Tools\\MSINFO32.EXE" << 0 << "MSINFO32.EXE";
+    QTest::newRow("file, doubled backslash") << "<dir>\\Tools\\\\MSINFO32.EXE" << 0 << "MSINFO32.EXE";
+    QTest::newRow("missing file") << "<dir>\\Tools\\missing.exe" << 0 << "";
+    QTest::newRow("missing folder") << "<dir>\\Nowhere\\MSINFO32.EXE" << 0 << "";
+    QTest::newRow("folder, ordinary files only") << "<dir>\\Folder\\MSINFO32.EXE" << 0 << "";
+    QTest::newRow("folder, folders asked") << "<dir>\\Folder\\MSINFO32.EXE" << int(forms::vbDirectory)
+                                           << "MSINFO32.EXE";
+    QTest::newRow("hidden file, ordinary files only") << "<dir>\\Tools\\.hidden" << 0 << "";
+    QTest::newRow("hidden file, hidden asked") << "<dir>\\Tools\\.hidden" << int(forms::vbHidden) << ".hidden";
+    QTest::newRow("empty path") << "" << 0 << "";
+}
+
+void TestFiles::dir()
+{
+    QFETCH(QString, path);
+    QFETCH(int, attributes);
+    QFETCH(QString, found);
+
+    QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Tools")));
+    QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Folder/MSINFO32.EXE")));
+    WriteFile(tmp().filePath(QStringLiteral("Tools/MSINFO32.EXE")), "tool");
+    WriteFile(tmp().filePath(QStringLiteral("Tools/.hidden")), "hidden");
+
+    path.replace(QStringLiteral("<dir>"), Backslashed(tmp().path()));
+    QCOMPARE(forms::Dir(path, attributes), found);
+}
+
+void TestFiles::shellPassesPathAndStyleToStarter()
+{
+    QList<QPair<QString, int>> started;
+    forms::setProgramStarter([&](const QString& path, int style) -> std::optional<qint64> {
+        started.append({path, style});
+        return 4711;
+    });
+    // The path reaches the starter exactly as given: separators and all.
+    const QString path = QStringLiteral("C:\\Program Files\\Common Files\\\\MSINFO32.EXE");
+    QCOMPARE(forms::Shell(path, forms::vbNormalFocus), 4711.0);
+    QCOMPARE(started, (QList<QPair<QString, int>>{{path, 1}}));
+}
+
+void TestFiles::shellRefusesUnknownStyle()
+{
+    bool started = false;
+    forms::setProgramStarter([&](const QString&, int) -> std::optional<qint64> {
+        started = true;
+        return 1;
+    });
+    try {
+        forms::Shell(QStringLiteral("C:\\x.exe"), 5);
+        QFAIL("no run-time error");
+    } catch (const forms::RuntimeError& e) {
+        QCOMPARE(e.number(), 5);
+    }
+    QVERIFY(!started);
+}
+
+void TestFiles::shellStartsRealProgram()
+{
+    QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Shared Tools")));
+    const QString script = tmp().filePath(QStringLiteral("Shared Tools/msinfo tool.sh"));
+    WriteFile(script, MarkerScript(), true);
+
+    const double pid = forms::Shell(Backslashed(script), forms::vbNormalFocus);
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), 10000);
+}
+
+void TestFiles::shellDoesNotSplitAtBlanks()
+{
+    // Were the path split at its blank, "<dir>/with" would run instead.
+    const QString decoy = tmp().filePath(QStringLiteral("with"));
+    const QString script = tmp().filePath(QStringLiteral("with blank.sh"));
+    WriteFile(decoy, MarkerScript(), true);
+    WriteFile(script, MarkerScript(), true);
+
+    forms::Shell(script, forms::vbNormalFocus);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), 10000);
+    QVERIFY(!QFile::exists(decoy + QStringLiteral(".marker")));
+}
+
+void TestFiles::shellFailsWhenNothingStarts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing file") << "<dir>\\missing.exe";
+    QTest::newRow("empty text") << "";
+    QTest::newRow("not a program") << "<dir>\\notes.txt";
+    QTest::newRow("a folder") << "<dir>";
+}
+
+void TestFiles::shellFailsWhenNothingStarts()
+{
+    QFETCH(QString, path);
+    WriteFile(tmp().filePath(QStringLiteral("notes.txt")), "not a program");
+    path.replace(QStringLiteral("<dir>"), Backslashed(tmp().path()));
+    try {
+        forms::Shell(path, forms::vbNormalFocus);
+        QFAIL("no run-time error");
+    } catch (const forms::RuntimeError& e) {
+        QCOMPARE(e.number(), 53);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "test_files.moc"
