@@ -1,22 +1,10 @@
-// Start of the program: the quiz window is the start-up window.
-#include "forms/app.h"
-#include "forms/runtime.h"
-#include "quiz/kestrom.h"
+#include "app/start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(forms::App::Title());
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(forms::App::Major())
-                                            .arg(forms::App::Minor())
-                                            .arg(forms::App::Revision()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorix.ico")));
-    // The program ends when no window of it is loaded, not when one is hidden.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    forms::Handle([] { Kestrom::Default().Show(); });
+    StartProgram();
     return app.exec();
 }

@@ -17,5 +17,5 @@ cmake --build "$root/build-asan" --parallel "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Tests of the Windows side run MinGW programs under Wine: nothing to sanitize there.
-ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -LE windows
+# Wine runs MinGW programs (nothing to sanitize), and timings mean nothing here.
+ctest --test-dir "$root/build-asan" --output-on-failure --timeout 900 -LE "windows|perf"

@@ -1,0 +1,22 @@
+#include "app/start.h"
+
+#include "forms/app.h"
+#include "forms/runtime.h"
+#include "quiz/kestrom.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void StartProgram()
+{
+    QApplication::setApplicationName(forms::App::Title());
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(forms::App::Major())
+                                            .arg(forms::App::Minor())
+                                            .arg(forms::App::Revision()));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorix.ico")));
+    // The program ends when no window of it is loaded, not when one is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    forms::Handle([] { Kestrom::Default().Show(); });
+}
