@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Plays the quiz as a pupil would, in a real window on an X server with a window
+# manager: a wrong first check, the corrections, then success ends the program.
+#   play.sh TAVORIX   (run under tests/support/with-x.sh)
+set -u
+app=$1
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
+fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; cat "$err"; exit 1; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+
+"$app" 2>"$err" & pid=$!
+win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tavorix$' | head -1) || fail "no quiz window"
+sleep 0.5
+xdotool windowactivate --sync "$win" 2>/dev/null; sleep 0.3
+
+# The caret starts in the first box; Tab walks the boxes in order.
+answers=(2 10 7 4 5 1 8 9 3 6)
+answers[5]=4   # one wrong answer
+for a in "${answers[@]}"; do
+  xdotool type --delay 60 "$a"; key Tab
+done
+key Return
+msg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Резултат$' | head -1) || fail "no result message after the first check"
+key Return
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended after a failed check"
+
+# Only the wrong box was emptied: click into it and type the right answer.
+# The client area lies under the menu bar, at the foot of the window.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+menu=$((HEIGHT - 546))
+xdotool mousemove --window "$win" $((710 + 13)) $((menu + 270 + 13)) click 1
+sleep 0.3
+xdotool type --delay 60 "1"
+key F3
+timeout 10 xdotool search --sync --onlyvisible --name '^Резултат$' >/dev/null || fail "no result message after the second check"
+key Return
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after all answers were right"
+wait "$pid"; rc=$?
+[ "$rc" -eq 0 ] || fail "exit status $rc"
+echo "PASS: played to the end"
