@@ -84,8 +84,8 @@ QImage drawInstructionsPicture(const Art &art)
     QImage img(kWidth, kHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
 
-    const QFont heading = art.font(15, true, true);
-    const QFont subHeading = art.font(14, true, true);
+    const QFont heading = art.font(16, true, true);
+    const QFont subHeading = art.font(15, true, true);
     const QFont point = art.font(15, false, false);
     const int pointWidth = kRightEdge - kTextLeft;
 
@@ -114,7 +114,16 @@ QImage drawInstructionsPicture(const Art &art)
     QList<int> bulletTops;
     QPainter p(&img);
     for (const Block &b : blocks) {
-        const QFont &font = b.bullet ? point : (b.colour == kNavy ? subHeading : heading);
+        QFont font = b.bullet ? point : (b.colour == kNavy ? subHeading : heading);
+        if (!b.bullet && b.lines.size() == 1) {
+            // As large as fits the block's rows.
+            for (int size = heading.pixelSize(); size > 8; --size) {
+                font.setPixelSize(size);
+                const QPair<int, int> ink = inkRows(font, b.lines.first());
+                if (ink.second - ink.first + 1 <= b.bottom - b.top + 1)
+                    break;
+            }
+        }
         const int expectedLines = (b.bottom - b.top) > 20 ? 2 : 1;
         if (b.lines.size() != expectedLines)
             fail(QStringLiteral("\"%1\" takes %2 lines").arg(b.lines.join(' ')).arg(b.lines.size()));

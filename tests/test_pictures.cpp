@@ -1,0 +1,486 @@
+// The pictures the executable carries: their sizes and file formats, the
+// mark colours, and the places in the quiz picture that the quiz window's
+// controls rely on.
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QtEndian>
+#include <QtTest>
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace {
+
+const QRgb kGround = qRgb(255, 255, 210);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kNavy = qRgb(0, 0, 128);
+const QRgb kShadow = qRgb(172, 168, 153);
+
+// Answer boxes (27 x 27) and the marks beside them (13 x 13), top-left corners.
+const QPoint kBoxes[10] = {{277, 1}, {356, 1},  {404, 1},  {491, 2}, {710, 151},
+                           {710, 270}, {710, 387}, {10, 387}, {10, 342}, {163, 1}};
+const QPoint kTicks[10] = {{309, 6}, {386, 7}, {435, 7}, {521, 8}, {740, 161},
+                           {740, 276}, {738, 393}, {17, 417}, {18, 369}, {195, 5}};
+const QPoint kCrosses[10] = {{309, 7}, {386, 5}, {435, 6}, {521, 8}, {740, 161},
+                             {740, 276}, {738, 393}, {18, 417}, {18, 369}, {197, 5}};
+
+QByteArray ReadResource(const QString& name)
+{
+    QFile f(QStringLiteral(":/pictures/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QImage LoadPicture(const QString& name)
+{
+    return QImage(QStringLiteral(":/pictures/") + name).convertToFormat(QImage::Format_RGB32);
+}
+
+quint16 Word(const QByteArray& bytes, int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); }
+quint32 Dword(const QByteArray& bytes, int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); }
+
+// The first pixel in `area` whose colour is not among `allowed`, or none.
+std::optional<QPoint> StrayPixel(const QImage& img, const QRect& area, std::initializer_list<QRgb> allowed)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::find(allowed.begin(), allowed.end(), img.pixel(x, y)) == allowed.end())
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QByteArray Describe(const QImage& img, std::optional<QPoint> p)
+{
+    if (!p)
+        return "none";
+    return QStringLiteral("(%1,%2) is #%3").arg(p->x()).arg(p->y())
+        .arg(img.pixel(*p) & 0xffffff, 6, 16, QLatin1Char('0')).toLatin1();
+}
+
+bool HasColour(const QImage& img, const QRect& area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+// Walks a one-pixel line from `start`, trying `steps` in order at each pixel,
+// and returns its last black pixel.
+QPoint TraceLine(const QImage& img, QPoint start, const QList<QPoint>& steps)
+{
+    QPoint p = start;
+    for (int guard = 0; guard < 2000; ++guard) {
+        bool moved = false;
+        for (const QPoint& step : steps) {
+            const QPoint next = p + step;
+            if (img.rect().contains(next) && img.pixel(next) == kBlack) {
+                p = next;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return p;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pngFormat_data();
+    void pngFormat();
+    void markColours_data();
+    void markColours();
+    void okPictureGif();
+    void applicationIcon();
+    void quizPictureGround();
+    void quizPictureLegend();
+    void calloutUnderBox_data();
+    void calloutUnderBox();
+    void marksOnGround();
+    void instructionsLayout();
+    void instructionsBlocks_data();
+    void instructionsBlocks();
+};
+
+void TestPictures::pngFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("quiz") << "quiz.png" << 753 << 544;
+    QTest::newRow("instructions") << "instructions.png" << 650 << 230;
+    QTest::newRow("tick") << "tick.png" << 13 << 13;
+    QTest::newRow("cross") << "cross.png" << 13 << 13;
+}
+
+// 24-bit RGB: 8 bits per channel, colour type 2, no alpha.
+void TestPictures::pngFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QByteArray png = ReadResource(name);
+    QVERIFY2(png.size() > 33, "missing or truncated");
+    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), quint32(width));
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), quint32(height));
+    QCOMPARE(int(png.at(24)), 8);
+    QCOMPARE(int(png.at(25)), 2);
+    QCOMPARE(LoadPicture(name).size(), QSize(width, height));
+}
+
+void TestPictures::markColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("mark");
+    QTest::addColumn<int>("markPixels");
+    QTest::addColumn<int>("shadowPixels");
+    QTest::newRow("tick") << "tick.png" << qRgb(0, 128, 0) << 39 << 4;
+    QTest::newRow("cross") << "cross.png" << qRgb(128, 0, 0) << 56 << 9;
+}
+
+void TestPictures::markColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QRgb, mark);
+    QFETCH(int, markPixels);
+    QFETCH(int, shadowPixels);
+    const QImage img = LoadPicture(name);
+    QCOMPARE(img.size(), QSize(13, 13));
+    QMap<QRgb, int> counts;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            ++counts[img.pixel(x, y)];
+    QCOMPARE(counts.value(mark), markPixels);
+    QCOMPARE(counts.value(kShadow), shadowPixels);
+    QCOMPARE(counts.value(kGround), 169 - markPixels - shadowPixels);
+    // The shadow lies to the lower right: below or right of some mark pixel.
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (img.pixel(x, y) == kShadow)
+                QVERIFY2((x > 0 && img.pixel(x - 1, y) == mark) || (y > 0 && img.pixel(x, y - 1) == mark)
+                             || (x > 0 && y > 0 && img.pixel(x - 1, y - 1) == mark),
+                         qPrintable(QStringLiteral("shadow at %1,%2").arg(x).arg(y)));
+}
+
+void TestPictures::okPictureGif()
+{
+    const QByteArray gif = ReadResource(QStringLiteral("ok.gif"));
+    QVERIFY2(gif.size() > 13 + 48, "missing or truncated");
+    QCOMPARE(gif.left(6), QByteArray("GIF89a"));
+    QCOMPARE(Word(gif, 6), quint16(32));
+    QCOMPARE(Word(gif, 8), quint16(32));
+    const quint8 screen = quint8(gif.at(10));
+    QVERIFY2(screen & 0x80, "no global colour table");
+    QCOMPARE(screen & 0x07, 3); // 2^(3+1) = 16 entries
+
+    // Walk the blocks after the colour table: one control extension with
+    // transparency, one interlaced image, then the trailer.
+    int at = 13 + 16 * 3;
+    int images = 0;
+    int transparent = -1;
+    bool interlaced = false;
+    while (at < gif.size() && quint8(gif.at(at)) != 0x3b) {
+        const quint8 kind = quint8(gif.at(at));
+        if (kind == 0x21) {
+            const quint8 label = quint8(gif.at(at + 1));
+            if (label == 0xf9) {
+                QCOMPARE(int(gif.at(at + 2)), 4);
+                QVERIFY2(gif.at(at + 3) & 0x01, "transparency flag not set");
+                transparent = quint8(gif.at(at + 6));
+            }
+            at += 2;
+        } else if (kind == 0x2c) {
+            ++images;
+            QCOMPARE(Word(gif, at + 5), quint16(32));
+            QCOMPARE(Word(gif, at + 7), quint16(32));
+            const quint8 flags = quint8(gif.at(at + 9));
+            QVERIFY2(!(flags & 0x80), "local colour table");
+            interlaced = flags & 0x40;
+            at += 10 + 1; // descriptor, LZW code size
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unexpected block 0x%1 at %2").arg(kind, 0, 16).arg(at)));
+        }
+        while (at < gif.size() && gif.at(at) != 0) // sub-blocks
+            at += 1 + quint8(gif.at(at));
+        ++at;
+    }
+    QVERIFY2(at < gif.size(), "no trailer");
+    QCOMPARE(images, 1);
+    QCOMPARE(transparent, 7);
+    QVERIFY(interlaced);
+
+    QImageReader reader(QStringLiteral(":/pictures/ok.gif"));
+    QCOMPARE(reader.imageCount(), 1);
+    const QImage img = reader.read();
+    QCOMPARE(img.size(), QSize(32, 32));
+    QVERIFY(img.hasAlphaChannel());
+    QCOMPARE(qAlpha(img.pixel(31, 0)), 0);
+    QCOMPARE(qAlpha(img.pixel(0, 31)), 0);
+    int seen = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            seen += qAlpha(img.pixel(x, y)) == 255;
+    QVERIFY2(seen > 300, "the picture is mostly empty");
+}
+
+void TestPictures::applicationIcon()
+{
+    const QByteArray ico = ReadResource(QStringLiteral("tavorix.ico"));
+    QVERIFY2(ico.size() >= 22 + 40 + 64, "missing or truncated");
+    QCOMPARE(Word(ico, 0), quint16(0));
+    QCOMPARE(Word(ico, 2), quint16(1));
+    QCOMPARE(Word(ico, 4), quint16(1));
+    QCOMPARE(quint8(ico.at(6)), quint8(32));
+    QCOMPARE(quint8(ico.at(7)), quint8(32));
+    QCOMPARE(quint8(ico.at(8)), quint8(16));
+    QCOMPARE(Word(ico, 12), quint16(4));
+    const quint32 size = Dword(ico, 14);
+    const quint32 offset = Dword(ico, 18);
+    QCOMPARE(quint64(offset) + size, quint64(ico.size()));
+
+    const int dib = int(offset);
+    QCOMPARE(Dword(ico, dib), quint32(40));
+    QCOMPARE(Dword(ico, dib + 4), quint32(32));
+    QCOMPARE(Dword(ico, dib + 8), quint32(64)); // colour rows and mask rows
+    QCOMPARE(Word(ico, dib + 14), quint16(4));
+    QCOMPARE(Dword(ico, dib + 16), quint32(0));
+    QCOMPARE(size, quint32(40 + 16 * 4 + 32 * 16 + 32 * 4));
+
+    const QRgb standard[16] = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    for (int i = 0; i < 16; ++i) {
+        const int e = dib + 40 + 4 * i;
+        QCOMPARE(qRgb(quint8(ico.at(e + 2)), quint8(ico.at(e + 1)), quint8(ico.at(e))), standard[i]);
+    }
+
+    // The AND mask: some pixels see-through, most of them not.
+    const QByteArray mask = ico.mid(dib + 40 + 64 + 32 * 16, 32 * 4);
+    int clear = 0;
+    for (char byte : mask)
+        clear += std::popcount(quint8(byte));
+    QVERIFY2(clear > 50 && clear < 700, qPrintable(QStringLiteral("%1 see-through pixels").arg(clear)));
+
+    const QImage img(QStringLiteral(":/pictures/tavorix.ico"));
+    QCOMPARE(img.size(), QSize(32, 32));
+    QVERIFY(img.hasAlphaChannel());
+    QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(img.pixel(31, 31)), 0);
+    QCOMPARE(qAlpha(img.pixel(16, 16)), 255);
+}
+
+// The window shows its background colour in a 3-pixel strip at the right and
+// a 2-pixel strip at the foot; the picture's own edges there are ground, and
+// so are its corners and the OK button's place.
+void TestPictures::quizPictureGround()
+{
+    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    QCOMPARE(img.size(), QSize(753, 544));
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(752, 0), QPoint(0, 543), QPoint(752, 543)})
+        QCOMPARE(img.pixel(corner), kGround);
+    auto stray = StrayPixel(img, QRect(QPoint(750, 0), QPoint(752, 543)), {kGround});
+    QVERIFY2(!stray, Describe(img, stray));
+    stray = StrayPixel(img, QRect(QPoint(0, 542), QPoint(752, 543)), {kGround});
+    QVERIFY2(!stray, Describe(img, stray));
+    stray = StrayPixel(img, QRect(690, 452, 61, 88), {kGround});
+    QVERIFY2(!stray, Describe(img, stray));
+    // The drawing of the window stays inside its own area.
+    stray = StrayPixel(img, QRect(QPoint(40, 28), QPoint(45, 450)), {kGround, kBlack});
+    QVERIFY2(!stray, Describe(img, stray));
+    QVERIFY(img.pixel(377, 240) != kGround);
+}
+
+void TestPictures::quizPictureLegend()
+{
+    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QRect legend(QPoint(4, 452), QPoint(684, 539));
+    for (int x = legend.left(); x <= legend.right(); ++x) {
+        QCOMPARE(img.pixel(x, legend.top()), kBlack);
+        QCOMPARE(img.pixel(x, legend.bottom()), kBlack);
+    }
+    for (int y = legend.top(); y <= legend.bottom(); ++y) {
+        QCOMPARE(img.pixel(legend.left(), y), kBlack);
+        QCOMPARE(img.pixel(legend.right(), y), kBlack);
+    }
+    // Ground just outside the frame, white just inside, text in both columns.
+    QCOMPARE(img.pixel(3, 495), kGround);
+    QCOMPARE(img.pixel(685, 495), kGround);
+    QCOMPARE(img.pixel(340, 451), kGround);
+    for (const QPoint& p : {QPoint(5, 453), QPoint(683, 453), QPoint(5, 538), QPoint(683, 538), QPoint(344, 495)})
+        QCOMPARE(img.pixel(p), kWhite);
+    for (int row = 0; row < 5; ++row) {
+        const int top = 456 + 16 * row;
+        QVERIFY2(HasColour(img, QRect(10, top, 330, 16), kBlack), qPrintable(QString::number(row + 1)));
+        QVERIFY2(HasColour(img, QRect(350, top, 330, 16), kBlack), qPrintable(QString::number(row + 6)));
+    }
+}
+
+void TestPictures::calloutUnderBox_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QPoint>("direction"); // from the box towards the window
+    QTest::addColumn<QRect>("part");       // where the marked part is drawn
+    QTest::newRow("0 folders button") << 0 << QPoint(0, 1) << QRect(276, 84, 24, 24);
+    QTest::newRow("1 copy button") << 1 << QPoint(0, 1) << QRect(369, 84, 24, 24);
+    QTest::newRow("2 delete button") << 2 << QPoint(1, 1) << QRect(473, 84, 24, 24);
+    QTest::newRow("3 undo button") << 3 << QPoint(0, 1) << QRect(499, 84, 24, 24);
+    QTest::newRow("4 second folder") << 4 << QPoint(-1, 0) << QRect(464, 160, 32, 32);
+    QTest::newRow("5 second hard disk") << 5 << QPoint(-1, 0) << QRect(464, 258, 32, 32);
+    QTest::newRow("6 DVD drive") << 6 << QPoint(-1, 0) << QRect(464, 372, 32, 32);
+    QTest::newRow("7 floppy drive") << 7 << QPoint(1, 0) << QRect(314, 372, 32, 32);
+    QTest::newRow("8 recycle bin") << 8 << QPoint(1, 0) << QRect(85, 351, 16, 16);
+    QTest::newRow("9 up button") << 9 << QPoint(0, 1) << QRect(165, 84, 24, 24);
+}
+
+// The outer end of each call-out lies beneath its answer box, so that the
+// box hides it; the line leaves the box towards the window and ends on the
+// part that the box asks about.
+void TestPictures::calloutUnderBox()
+{
+    QFETCH(int, box);
+    QFETCH(QPoint, direction);
+    QFETCH(QRect, part);
+    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QRect area(kBoxes[box], QSize(27, 27));
+
+    const auto stray = StrayPixel(img, area, {kGround, kBlack});
+    QVERIFY2(!stray, Describe(img, stray));
+    QVERIFY2(HasColour(img, area, kBlack), "no call-out under the box");
+
+    // Where the line crosses out of the box, one pixel beyond its edge.
+    QRect beyond;
+    if (direction.y() > 0)
+        beyond = QRect(area.left(), area.bottom() + 1, area.width() + 1, 1);
+    else if (direction.x() < 0)
+        beyond = QRect(area.left() - 1, area.top(), 1, area.height());
+    else
+        beyond = QRect(area.right() + 1, area.top(), 1, area.height());
+    QPoint start(-1, -1);
+    for (int y = beyond.top(); y <= beyond.bottom(); ++y)
+        for (int x = beyond.left(); x <= beyond.right(); ++x)
+            if (img.pixel(x, y) == kBlack)
+                start = QPoint(x, y);
+    QVERIFY2(start.x() >= 0, "the call-out does not leave the box towards the window");
+
+    QList<QPoint> steps = {direction};
+    if (direction == QPoint(1, 1))
+        steps << QPoint(0, 1) << QPoint(1, 0);
+    const QPoint end = TraceLine(img, start, steps);
+    QVERIFY2(part.contains(end), qPrintable(QStringLiteral("ends at %1,%2").arg(end.x()).arg(end.y())));
+    // The pixel after the end belongs to the part's drawing.
+    const QRgb after = img.pixel(end + direction);
+    QVERIFY2(after != kWhite && after != kGround, qPrintable(QStringLiteral("ends on #%1").arg(after & 0xffffff, 6, 16)));
+}
+
+// Ticks and crosses appear on plain ground, off every line and drawing.
+void TestPictures::marksOnGround()
+{
+    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    for (int i = 0; i < 10; ++i) {
+        for (const QPoint& at : {kTicks[i], kCrosses[i]}) {
+            const auto stray = StrayPixel(img, QRect(at, QSize(13, 13)), {kGround});
+            QVERIFY2(!stray, qPrintable(QStringLiteral("mark %1: ").arg(i) + Describe(img, stray)));
+            QVERIFY(!QRect(at, QSize(13, 13)).intersects(QRect(kBoxes[i], QSize(27, 27))));
+        }
+    }
+}
+
+// The window cuts off the 3 right columns and the 10 bottom rows; its OK
+// button covers rows 184 to 211 around the middle.
+void TestPictures::instructionsLayout()
+{
+    const QImage img = LoadPicture(QStringLiteral("instructions.png"));
+    QCOMPARE(img.size(), QSize(650, 230));
+    auto stray = StrayPixel(img, QRect(QPoint(647, 0), QPoint(649, 229)), {kWhite});
+    QVERIFY2(!stray, Describe(img, stray));
+    stray = StrayPixel(img, QRect(QPoint(0, 162), QPoint(649, 229)), {kWhite});
+    QVERIFY2(!stray, Describe(img, stray));
+    stray = StrayPixel(img, QRect(QPoint(272, 184), QPoint(368, 211)), {kWhite});
+    QVERIFY2(!stray, Describe(img, stray));
+    for (const auto& [top, bottom] : {std::pair{0, 9}, {44, 52}, {68, 74}, {108, 110}, {144, 146}}) {
+        stray = StrayPixel(img, QRect(QPoint(0, top), QPoint(649, bottom)), {kWhite});
+        QVERIFY2(!stray, Describe(img, stray));
+    }
+}
+
+void TestPictures::instructionsBlocks_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QString>("look");
+    QTest::newRow("heading") << 10 << 43 << "black";
+    QTest::newRow("sub-heading") << 53 << 67 << "navy";
+    QTest::newRow("point 1") << 75 << 107 << "point";
+    QTest::newRow("point 2") << 111 << 143 << "point";
+    QTest::newRow("point 3") << 147 << 161 << "point";
+}
+
+void TestPictures::instructionsBlocks()
+{
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QString, look);
+    const QImage img = LoadPicture(QStringLiteral("instructions.png"));
+    const QRect band(QPoint(0, top), QPoint(649, bottom));
+
+    // Ink starts on the block's first row and ends on one of its last two.
+    auto rowHasInk = [&](int y) {
+        for (int x = 0; x < 650; ++x)
+            if (img.pixel(x, y) != kWhite)
+                return true;
+        return false;
+    };
+    QVERIFY(rowHasInk(top));
+    QVERIFY(rowHasInk(bottom) || rowHasInk(bottom - 1));
+
+    if (look == "black") {
+        QVERIFY(HasColour(img, band, kBlack));
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < 650; ++x) {
+                const QRgb c = img.pixel(x, y);
+                QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c), "heading not in black and grey");
+            }
+    } else if (look == "navy") {
+        QVERIFY(HasColour(img, band, kNavy));
+        for (int y = top; y <= bottom; ++y)
+            for (int x = 0; x < 650; ++x) {
+                const QRgb c = img.pixel(x, y);
+                QVERIFY2(qRed(c) == qGreen(c) && qBlue(c) >= qRed(c), "sub-heading not in navy");
+            }
+    } else {
+        // Plain navy pixels; a 7 x 7 dot 26 pixels from the left, the text
+        // from 42 pixels on.
+        const auto stray = StrayPixel(img, band, {kWhite, kNavy});
+        QVERIFY2(!stray, Describe(img, stray));
+        QVERIFY(!StrayPixel(img, QRect(QPoint(0, top), QPoint(25, bottom)), {kWhite}));
+        QVERIFY(!StrayPixel(img, QRect(QPoint(33, top), QPoint(41, bottom)), {kWhite}));
+        int dotTop = -1;
+        for (int y = top; y <= bottom && dotTop < 0; ++y)
+            if (img.pixel(29, y) == kNavy)
+                dotTop = y;
+        QVERIFY(dotTop >= 0);
+        QVERIFY(!StrayPixel(img, QRect(29, dotTop, 1, 7), {kNavy}));
+        QVERIFY(!StrayPixel(img, QRect(26, dotTop + 3, 7, 1), {kNavy}));
+        QVERIFY(!StrayPixel(img, QRect(26, dotTop - 1, 7, 1), {kWhite}));
+        QVERIFY(!StrayPixel(img, QRect(26, dotTop + 7, 7, 1), {kWhite}));
+        QVERIFY(HasColour(img, QRect(QPoint(42, top), QPoint(44, bottom)), kNavy));
+    }
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
