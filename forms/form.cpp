@@ -3,6 +3,7 @@
 #include "forms/runtime.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,12 +11,59 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <cstdlib>
+
+#if defined(TAVORIX_HAVE_XCB) && QT_CONFIG(xcb)
+#define FORMS_X11 1
+#include <xcb/xcb.h>
+#endif
+
 namespace forms {
 namespace {
 int loadedForms = 0;
-}
 
-Form::Form(QWidget* parent) : QMainWindow(parent) {}
+#ifdef FORMS_X11
+xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+#endif
+
+// X11 has no taskbar flag of its own: the window manager reads the window's
+// state before it maps the window. Elsewhere nothing to do.
+void keepOffTaskbar([[maybe_unused]] QWidget* window)
+{
+#ifdef FORMS_X11
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* c = x11->connection();
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t skip = internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(c);
+#endif
+}
+} // namespace
+
+Form::Form(QWidget* parent) : QMainWindow(parent)
+{
+    // Disabling a window takes the focus from its controls; remember where it
+    // was, so that enabling the window again puts it back.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now && now != this && now->window() == this && isEnabled())
+                lastFocus_ = now;
+        });
+    }
+}
 
 Form::~Form()
 {
@@ -39,6 +87,13 @@ void Form::setFixedSingleBorder()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form::setFixedDialogBorder()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void Form::setClientSize(int width, int height)
 {
     centralWidget()->setFixedSize(width, height);
@@ -53,6 +108,8 @@ void Form::Show()
         const QScreen* screen = QGuiApplication::primaryScreen();
         if (screen)
             setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        if (!showInTaskbar_)
+            keepOffTaskbar(this);
         show();
         // The first control of the tab order takes the focus.
         if (!focusWidget() || !focusWidget()->isEnabled()) {
@@ -117,6 +174,14 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     finishUnload();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && isEnabled() && lastFocus_ && !focusWidget()
+        && lastFocus_->window() == this && lastFocus_->isEnabled() && lastFocus_->isVisibleTo(this))
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    QMainWindow::changeEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

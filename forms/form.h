@@ -2,6 +2,7 @@
 // A window of the program: one default instance per window class, loaded on
 // first reference, with Load and Unload events, a default and a cancel button.
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 
 class QAbstractButton;
@@ -22,6 +23,7 @@ public:
     void SetFocus();
 
     bool isLoaded() const { return loaded_; }
+    bool showInTaskbar() const { return showInTaskbar_; }
     static int loadedCount();
 
 protected:
@@ -32,6 +34,10 @@ protected:
 
     // A thin frame the user cannot resize; no minimise or maximise button.
     void setFixedSingleBorder();
+    // A dialog frame the user cannot resize; no minimise or maximise button.
+    void setFixedDialogBorder();
+    // Whether the window has a taskbar button of its own; set before Show().
+    void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
     // The client area under the menu bar, in pixels.
     void setClientSize(int width, int height);
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
@@ -39,6 +45,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // Called by the default instance right after construction.
     void load();
@@ -51,6 +58,9 @@ private:
     bool shown_ = false;
     QAbstractButton* defaultButton_ = nullptr;
     QAbstractButton* cancelButton_ = nullptr;
+    bool showInTaskbar_ = true;
+    // The control that had the focus while the window was last enabled.
+    QPointer<QWidget> lastFocus_;
 };
 
 // The default instance of window class T.

@@ -1,6 +1,19 @@
 #include "quiz/kestrom.h"
 
-// The Help menu: opens a secondary window and hands it the input.
-void Kestrom::mnuHelp_Click() {}
+#include "about/frmabout.h"
+#include "quiz/form3.h"
 
-void Kestrom::mnuAbout_Click() {}
+// The Help menu: opens a secondary window and hands it the input. The quiz
+// window stays disabled until that window gives the input back as it goes,
+// so only one of them can be open at a time.
+void Kestrom::mnuHelp_Click()
+{
+    Form3::Default().Show();
+    Kestrom::Default().setEnabled(false);
+}
+
+void Kestrom::mnuAbout_Click()
+{
+    frmAbout::Default().Show();
+    Kestrom::Default().setEnabled(false);
+}

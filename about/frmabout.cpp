@@ -1,0 +1,94 @@
+#include "about/frmabout.h"
+
+#include "ui_frmabout.h"
+
+#include "about/sysinfo.h"
+#include "about/versiontext.h"
+#include "forms/app.h"
+#include "forms/runtime.h"
+#include "quiz/kestrom.h"
+
+namespace {
+constexpr forms::OleColor Black = 0;
+
+// Designer keeps whole points; these fonts are 8.25 pt.
+void setPointSize825(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(8.25);
+    w->setFont(f);
+}
+
+void setForeColor(QLabel* label, forms::OleColor value)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, forms::ToQColor(value));
+    label->setPalette(p);
+}
+} // namespace
+
+frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    setFixedDialogBorder();
+    setShowInTaskbar(false);
+    setClientSize(382, 237);
+
+    picIcon = ui->picIcon;
+    cmdOK = ui->cmdOK;
+    cmdSysInfo = ui->cmdSysInfo;
+    Line1 = {ui->Line1_0, ui->Line1_1};
+    lblDescription = ui->lblDescription;
+    lblTitle = ui->lblTitle;
+    lblVersion = ui->lblVersion;
+    lblDisclaimer = ui->lblDisclaimer;
+
+    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblDescription),
+                       static_cast<QWidget*>(lblDisclaimer)})
+        setPointSize825(w);
+    for (QLabel* label : {lblDescription, lblTitle, lblDisclaimer})
+        setForeColor(label, Black);
+
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdOK_Click(); }); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdSysInfo_Click(); }); });
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::Form_Load()
+{
+    setWindowTitle(QStringLiteral("About ") + forms::App::Title());
+    const int16_t major = forms::App::Major();
+    const int16_t minor = forms::App::Minor();
+    const int16_t revision = forms::App::Revision();
+    lblVersion->setText(about::VersionText(major, minor, revision));
+    lblTitle->setText(forms::App::Title());
+}
+
+void frmAbout::cmdOK_Click()
+{
+    frmAbout::Default().Unload();
+    Kestrom::Default().setEnabled(true);
+    Kestrom::Default().SetFocus();
+}
+
+// However the window goes, the quiz window gets its input back.
+void frmAbout::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel;
+    Kestrom::Default().setEnabled(true);
+    Kestrom::Default().SetFocus();
+}
+
+// The button is disabled and stays so; the command is bound all the same.
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+void frmAbout::StartSysInfo() { about::StartSysInfo(); }
+
+int16_t frmAbout::GetKeyValue(int32_t& KeyRoot, QString& KeyName, QString& SubKeyRef, QString& KeyVal)
+{
+    return about::GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal);
+}

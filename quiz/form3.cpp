@@ -1,0 +1,43 @@
+#include "quiz/form3.h"
+
+#include "ui_form3.h"
+
+#include "forms/runtime.h"
+#include "quiz/kestrom.h"
+
+Form3::Form3() : ui(std::make_unique<Ui::Form3>())
+{
+    ui->setupUi(this);
+    setFixedSingleBorder();
+    setClientSize(647, 220);
+
+    // Designer keeps whole points; the fonts are 8.25 pt.
+    QFont windowFont = font();
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
+    Command1 = ui->Command1;
+    QFont buttonFont = Command1->font();
+    buttonFont.setPointSizeF(8.25);
+    Command1->setFont(buttonFont);
+
+    // Neither default nor cancel button: Esc does nothing here, and Enter
+    // presses OK only while it has the focus.
+    connect(Command1, &QPushButton::clicked, this, [this] { forms::Handle([this] { Command1_Click(); }); });
+}
+
+Form3::~Form3() = default;
+
+// However the window goes, the quiz window gets its input back.
+void Form3::Form_Unload(int16_t& Cancel)
+{
+    (void)Cancel;
+    Kestrom::Default().setEnabled(true);
+    Kestrom::Default().SetFocus();
+}
+
+void Form3::Command1_Click()
+{
+    Form3::Default().Unload();
+    Kestrom::Default().setEnabled(true);
+    Kestrom::Default().SetFocus();
+}

@@ -1,0 +1,208 @@
+// The instructions window: its design as drawn, its OK button, the keys it
+// takes and refuses, and its closing.
+#include "forms/runtime.h"
+#include "quiz/form3.h"
+#include "quiz/kestrom.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+// Counts the times a window's enabled state really changes.
+class EnableCounter : public QObject {
+public:
+    int changes = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++changes;
+        return false;
+    }
+};
+} // namespace
+
+class InstructionsTest : public QObject {
+    Q_OBJECT
+    int ends = 0;
+    Kestrom* k = nullptr;
+
+    // Opens the window as the Help menu does; null when it did not open.
+    Form3* open()
+    {
+        k->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
+        return Form3::IsLoaded() ? &Form3::Default() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        forms::setEndAction([this] { ++ends; });
+        forms::setLastFormUnloadedAction([] {});
+    }
+    void init()
+    {
+        ends = 0;
+        k = &Kestrom::Default();
+        k->Show();
+    }
+    void cleanup()
+    {
+        // The instructions hand the input back to the quiz window as they go,
+        // so they go first.
+        if (Form3::IsLoaded())
+            Form3::Default().Unload();
+        if (Kestrom::IsLoaded())
+            Kestrom::Default().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        k = nullptr;
+    }
+
+    void window()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Tavorix [Указания]"));
+        const auto flags = f->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(f->showInTaskbar());
+        QVERIFY(!f->parentWidget());
+        QCOMPARE(f->centralWidget()->size(), QSize(647, 220));
+        QCOMPARE(f->minimumSize(), f->maximumSize());
+        QVERIFY(!f->windowIcon().isNull());
+        QVERIFY(f->isEnabled());
+        QVERIFY(!k->isEnabled());
+    }
+
+    // The picture fills the client area from its top-left corner; only the OK
+    // button covers part of it.
+    void pictureFillsTheClientArea()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QImage shown = f->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(QStringLiteral(":/pictures/instructions.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(650, 230));
+        QCOMPARE(shown.size(), QSize(647, 220));
+        const QRect button = f->Command1->geometry();
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!button.contains(x, y) && shown.pixel(x, y) != picture.pixel(x, y))
+                    ++differ;
+        QCOMPARE(differ, 0);
+    }
+
+    void okButton()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QPushButton* ok = f->Command1;
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        // left 4080, top 2760, width 1455, height 405 twips
+        QCOMPARE(ok->geometry(), QRect(4080 / 15, 2760 / 15, 1455 / 15, 405 / 15));
+        QCOMPARE(ok->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(ok->font().pointSizeF(), 8.25);
+        QVERIFY(!ok->font().bold());
+        QVERIFY(!ok->isDefault());
+        QVERIFY(!ok->autoDefault());
+        QCOMPARE(f->focusWidget(), ok);
+    }
+
+    // No cancel button and no key handler: Esc leaves the window open and the
+    // quiz window disabled, wherever it is pressed.
+    void escapeDoesNothing()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::keyClick(f->Command1, Qt::Key_Escape);
+        QTest::keyClick(f, Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(Form3::IsLoaded());
+        QVERIFY(f->isVisible());
+        QVERIFY(!k->isEnabled());
+    }
+
+    // Enter presses OK only while OK has the focus: it is not a default button.
+    void enterNeedsTheFocusOnOk()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->Command1->clearFocus();
+        QTest::keyClick(f, Qt::Key_Return);
+        QVERIFY(Form3::IsLoaded());
+        QVERIFY(!k->isEnabled());
+    }
+
+    void closes_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("OK click") << "click";
+        QTest::newRow("Enter on OK") << "enter";
+        QTest::newRow("keypad Enter on OK") << "keypad enter";
+        QTest::newRow("Space on OK") << "space";
+        QTest::newRow("close box") << "close";
+    }
+    void closes()
+    {
+        QFETCH(QString, road);
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(!k->isEnabled());
+        QPointer<Form3> window(f);
+        EnableCounter counter;
+        k->installEventFilter(&counter);
+
+        if (road == "click")
+            QTest::mouseClick(f->Command1, Qt::LeftButton);
+        else if (road == "enter")
+            QTest::keyClick(f->Command1, Qt::Key_Return);
+        else if (road == "keypad enter")
+            QTest::keyClick(f->Command1, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (road == "space")
+            QTest::keyClick(f->Command1, Qt::Key_Space);
+        else
+            QVERIFY(f->close());
+        k->removeEventFilter(&counter);
+
+        QVERIFY(!Form3::IsLoaded());
+        QVERIFY(k->isEnabled());
+        QCOMPARE(counter.changes, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window.isNull());
+        QCOMPARE(ends, 0);
+    }
+
+    // Every opening loads the window anew, centred wherever it was left.
+    void reopensCentred()
+    {
+        Form3* f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QPointer<Form3> first(f);
+        f->move(5, 5);
+        QTest::mouseClick(f->Command1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+
+        f = open();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QRect screen = f->screen()->availableGeometry();
+        QVERIFY(qAbs(f->geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(f->geometry().center().y() - screen.center().y()) <= 1);
+        QCOMPARE(f->focusWidget(), f->Command1);
+    }
+};
+
+QTEST_MAIN(InstructionsTest)
+#include "test_instructions.moc"
