@@ -361,6 +361,24 @@ void TestPictures::calloutUnderBox()
     const auto stray = StrayPixel(img, area, {kGround, kBlack});
     QVERIFY2(!stray, Describe(img, stray));
     QVERIFY2(HasColour(img, area, kBlack), "no call-out under the box");
+    // Only its own call-out: one column of a straight-down line, one row of
+    // a sideways one, at most two pixels a row of a slanting one.
+    QSet<int> columns, rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int inRow = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixel(x, y) == kBlack) {
+                columns.insert(x);
+                rows.insert(y);
+                ++inRow;
+            }
+        if (direction == QPoint(1, 1))
+            QVERIFY2(inRow <= 2, qPrintable(QStringLiteral("%1 black pixels in row %2").arg(inRow).arg(y)));
+    }
+    if (direction == QPoint(0, 1))
+        QCOMPARE(columns.size(), 1);
+    else if (direction.y() == 0)
+        QCOMPARE(rows.size(), 1);
 
     // Where the line crosses out of the box, one pixel beyond its edge.
     QRect beyond;
