@@ -30,7 +30,8 @@ QPolygon poly(std::initializer_list<QPoint> points)
 
 // A compact disc centred at `centre`: a ring with a hole, `sheen` rainbow
 // wedges on its upper left and a hub around the hole.
-void drawDisc(QPainter &p, QPoint centre, int radius, Colour body, const QList<Colour> &sheen)
+void drawDisc(QPainter &p, QPoint centre, int radius, Colour body, Colour rim, Colour echo,
+              const QList<Colour> &sheen)
 {
     const QRect outer(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     const int hole = 2;
@@ -38,7 +39,7 @@ void drawDisc(QPainter &p, QPoint centre, int radius, Colour body, const QList<C
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(outer);
     ring.addEllipse(QRect(centre.x() - hole, centre.y() - hole, 2 * hole, 2 * hole));
-    p.setPen(c(Grey));
+    p.setPen(c(rim));
     p.setBrush(c(body));
     p.drawPath(ring);
 
@@ -50,18 +51,16 @@ void drawDisc(QPainter &p, QPoint centre, int radius, Colour body, const QList<C
         p.setBrush(c(sheen.at(i)));
         p.drawPie(outer.adjusted(2, 2, -2, -2), (100 + i * span) * 16, span * 16);
     }
-    // A quieter echo of the sheen on the opposite side.
-    for (int i = 0; i < sheen.size(); ++i) {
-        p.setBrush(c(sheen.at(sheen.size() - 1 - i)));
-        p.drawPie(outer.adjusted(3, 3, -3, -3), (290 + i * span / 2) * 16, (span / 2) * 16);
-    }
+    // A light on the opposite side.
+    p.setBrush(c(echo));
+    p.drawPie(outer.adjusted(3, 3, -3, -3), 285 * 16, 40 * 16);
     p.restore();
 
     // Hub around the hole.
     p.setBrush(Qt::NoBrush);
     p.setPen(c(Grey));
     p.drawEllipse(QRect(centre.x() - hole - 2, centre.y() - hole - 2, 2 * hole + 4, 2 * hole + 4));
-    p.setPen(c(Grey));
+    p.setPen(c(rim));
     p.drawEllipse(outer);
 }
 
@@ -73,7 +72,7 @@ QImage drawOkPicture()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    drawDisc(p, QPoint(11, 11), 10, White, {Red, Yellow, Lime, Aqua, Blue, Fuchsia});
+    drawDisc(p, QPoint(11, 11), 10, White, Grey, Aqua, {Red, Yellow, Lime, Aqua, Blue, Fuchsia});
 
     // The drive: a box seen from the front left, front face teal, top aqua.
     p.setPen(c(Black));
@@ -128,6 +127,6 @@ QImage drawAppIcon()
     p.drawLine(15, 9, 15, 26);
 
     // A compact disc in front, at the lower left.
-    drawDisc(p, QPoint(9, 22), 8, Silver, {Fuchsia, Yellow, Aqua});
+    drawDisc(p, QPoint(9, 22), 8, Silver, Black, White, {Fuchsia, Yellow, Aqua});
     return img;
 }
