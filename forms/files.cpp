@@ -79,11 +79,18 @@ std::optional<qint64> StartProgram(const QString& path, int windowStyle)
     QProcess process;
     process.setProgram(NativePath(path));
 #ifdef Q_OS_WIN
-    process.setCreateProcessArgumentsModifier([windowStyle](QProcess::CreateProcessArguments* args) {
-        static const WORD show[] = {SW_HIDE, SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED,
-                                    SW_SHOWNOACTIVATE, SW_SHOW, SW_SHOWMINNOACTIVE};
+    WORD show = SW_SHOWNORMAL;
+    switch (windowStyle) {
+    case vbHide: show = SW_HIDE; break;
+    case vbMinimizedFocus: show = SW_SHOWMINIMIZED; break;
+    case vbMaximizedFocus: show = SW_SHOWMAXIMIZED; break;
+    case vbNormalNoFocus: show = SW_SHOWNOACTIVATE; break;
+    case vbMinimizedNoFocus: show = SW_SHOWMINNOACTIVE; break;
+    default: break;
+    }
+    process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = show[windowStyle];
+        args->startupInfo->wShowWindow = show;
     });
 #else
     Q_UNUSED(windowStyle);
