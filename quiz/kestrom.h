@@ -1,9 +1,9 @@
 #pragma once
 // The quiz window: the picture with ten answer boxes, the check and the menus.
 #include "forms/form.h"
+#include "forms/picture.h"
 #include "forms/textbox.h"
 
-#include <QLabel>
 #include <QToolButton>
 #include <array>
 #include <cstdint>
@@ -21,8 +21,8 @@ public:
 
     // Control arrays: element i of the three belongs to one call-out.
     std::array<forms::TextBox*, 10> Num{};
-    std::array<QLabel*, 10> Tick{};
-    std::array<QLabel*, 10> Err{};
+    std::array<forms::Image*, 10> Tick{};
+    std::array<forms::Image*, 10> Err{};
     QToolButton* Command1 = nullptr;
 
     // The answer key: the legend number that Num(i) must hold.

@@ -4,6 +4,7 @@
 #include "forms/colors.h"
 #include "forms/form.h"
 #include "forms/msgbox.h"
+#include "forms/picture.h"
 #include "forms/runtime.h"
 #include "forms/textbox.h"
 #include "support/msgboxcatcher.h"
@@ -298,6 +299,52 @@ private slots:
         QVERIFY(catcher.boxes[0].text.contains("91"));
         QVERIFY(catcher.boxes[0].text.contains("Object variable not set"));
         QCOMPARE(ends, 1);
+    }
+
+    // The quick bitmap road shows exactly what a full decoder reads.
+    void pictureMatchesDecoder_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* name : {"quiz.bmp", "instructions.bmp", "tick.bmp", "cross.bmp", "ok.gif", "tavorix.ico"})
+            QTest::newRow(name) << QStringLiteral(":/pictures/%1").arg(QLatin1String(name));
+    }
+    void pictureMatchesDecoder()
+    {
+        QFETCH(QString, path);
+        const QImage quick = forms::LoadPicture(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage full = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!full.isNull());
+        QCOMPARE(quick, full);
+    }
+
+    void pictureIsDecodedOnce()
+    {
+        const QPixmap a = forms::LoadPicture(":/pictures/tick.bmp");
+        const QPixmap b = forms::LoadPicture(":/pictures/tick.bmp");
+        QCOMPARE(a.cacheKey(), b.cacheKey());
+    }
+
+    void missingPictureRaisesAnError()
+    {
+        try {
+            forms::LoadPicture(":/pictures/none.bmp");
+            QFAIL("no error");
+        } catch (const forms::RuntimeError& e) {
+            QCOMPARE(e.number(), 481);
+        }
+    }
+
+    // A disabled window does not grey its pictures.
+    void imageLooksTheSameWhenDisabled()
+    {
+        QWidget window;
+        forms::Image image(&window);
+        image.setPicture(":/pictures/quiz.bmp");
+        image.setGeometry(0, 0, 753, 544);
+        const QImage enabled = image.grab().toImage();
+        window.setEnabled(false);
+        QCOMPARE(image.grab().toImage(), enabled);
+        QCOMPARE(enabled.pixelColor(0, 0), QColor(255, 255, 210));
     }
 
     void applicationTitleAndVersion()

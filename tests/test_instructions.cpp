@@ -86,7 +86,7 @@ private slots:
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         const QImage shown = f->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage picture = QImage(QStringLiteral(":/pictures/instructions.png")).convertToFormat(QImage::Format_RGB32);
+        const QImage picture = QImage(QStringLiteral(":/pictures/instructions.bmp")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(650, 230));
         QCOMPARE(shown.size(), QSize(647, 220));
         const QRect button = f->Command1->geometry();

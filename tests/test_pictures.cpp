@@ -97,8 +97,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
-    void pngFormat_data();
-    void pngFormat();
+    void bmpFormat_data();
+    void bmpFormat();
     void markColours_data();
     void markColours();
     void okPictureGif();
@@ -113,31 +113,38 @@ private slots:
     void instructionsBlocks();
 };
 
-void TestPictures::pngFormat_data()
+void TestPictures::bmpFormat_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("quiz") << "quiz.png" << 753 << 544;
-    QTest::newRow("instructions") << "instructions.png" << 650 << 230;
-    QTest::newRow("tick") << "tick.png" << 13 << 13;
-    QTest::newRow("cross") << "cross.png" << 13 << 13;
+    QTest::newRow("quiz") << "quiz.bmp" << 753 << 544;
+    QTest::newRow("instructions") << "instructions.bmp" << 650 << 230;
+    QTest::newRow("tick") << "tick.bmp" << 13 << 13;
+    QTest::newRow("cross") << "cross.bmp" << 13 << 13;
 }
 
-// 24-bit RGB: 8 bits per channel, colour type 2, no alpha.
-void TestPictures::pngFormat()
+// Uncompressed 24-bit bitmaps, rows padded to four bytes.
+void TestPictures::bmpFormat()
 {
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
-    const QByteArray png = ReadResource(name);
-    QVERIFY2(png.size() > 33, "missing or truncated");
-    QCOMPARE(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
-    QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
-    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), quint32(width));
-    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), quint32(height));
-    QCOMPARE(int(png.at(24)), 8);
-    QCOMPARE(int(png.at(25)), 2);
+    const QByteArray bmp = ReadResource(name);
+    QVERIFY2(bmp.size() >= 54, "missing or truncated");
+    const auto u32 = [&](int at) { return Dword(bmp, at); };
+    const auto u16 = [&](int at) { return Word(bmp, at); };
+    QCOMPARE(bmp.left(2), QByteArray("BM"));
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    QCOMPARE(u32(2), quint32(bmp.size()));
+    QCOMPARE(bmp.size(), 54 + rowBytes * height);
+    QCOMPARE(u32(10), 54u);          // pixels right after the two headers
+    QCOMPARE(u32(14), 40u);          // BITMAPINFOHEADER
+    QCOMPARE(qint32(u32(18)), width);
+    QCOMPARE(qint32(u32(22)), height);
+    QCOMPARE(u16(26), quint16(1));   // planes
+    QCOMPARE(u16(28), quint16(24));  // bits per pixel
+    QCOMPARE(u32(30), 0u);           // no compression
     QCOMPARE(LoadPicture(name).size(), QSize(width, height));
 }
 
@@ -147,8 +154,8 @@ void TestPictures::markColours_data()
     QTest::addColumn<QRgb>("mark");
     QTest::addColumn<int>("markPixels");
     QTest::addColumn<int>("shadowPixels");
-    QTest::newRow("tick") << "tick.png" << qRgb(0, 128, 0) << 39 << 4;
-    QTest::newRow("cross") << "cross.png" << qRgb(128, 0, 0) << 56 << 9;
+    QTest::newRow("tick") << "tick.bmp" << qRgb(0, 128, 0) << 39 << 4;
+    QTest::newRow("cross") << "cross.bmp" << qRgb(128, 0, 0) << 56 << 9;
 }
 
 void TestPictures::markColours()
@@ -289,7 +296,7 @@ void TestPictures::applicationIcon()
 // so are its corners and the OK button's place.
 void TestPictures::quizPictureGround()
 {
-    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
     QCOMPARE(img.size(), QSize(753, 544));
     for (const QPoint& corner : {QPoint(0, 0), QPoint(752, 0), QPoint(0, 543), QPoint(752, 543)})
         QCOMPARE(img.pixel(corner), kGround);
@@ -307,7 +314,7 @@ void TestPictures::quizPictureGround()
 
 void TestPictures::quizPictureLegend()
 {
-    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
     const QRect legend(QPoint(4, 452), QPoint(684, 539));
     for (int x = legend.left(); x <= legend.right(); ++x) {
         QCOMPARE(img.pixel(x, legend.top()), kBlack);
@@ -355,7 +362,7 @@ void TestPictures::calloutUnderBox()
     QFETCH(int, box);
     QFETCH(QPoint, direction);
     QFETCH(QRect, part);
-    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
     const QRect area(kBoxes[box], QSize(27, 27));
 
     const auto stray = StrayPixel(img, area, {kGround, kBlack});
@@ -408,7 +415,7 @@ void TestPictures::calloutUnderBox()
 // Ticks and crosses appear on plain ground, off every line and drawing.
 void TestPictures::marksOnGround()
 {
-    const QImage img = LoadPicture(QStringLiteral("quiz.png"));
+    const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
     for (int i = 0; i < 10; ++i) {
         for (const QPoint& at : {kTicks[i], kCrosses[i]}) {
             const auto stray = StrayPixel(img, QRect(at, QSize(13, 13)), {kGround});
@@ -422,7 +429,7 @@ void TestPictures::marksOnGround()
 // button covers rows 184 to 211 around the middle.
 void TestPictures::instructionsLayout()
 {
-    const QImage img = LoadPicture(QStringLiteral("instructions.png"));
+    const QImage img = LoadPicture(QStringLiteral("instructions.bmp"));
     QCOMPARE(img.size(), QSize(650, 230));
     auto stray = StrayPixel(img, QRect(QPoint(647, 0), QPoint(649, 229)), {kWhite});
     QVERIFY2(!stray, Describe(img, stray));
@@ -453,7 +460,7 @@ void TestPictures::instructionsBlocks()
     QFETCH(int, top);
     QFETCH(int, bottom);
     QFETCH(QString, look);
-    const QImage img = LoadPicture(QStringLiteral("instructions.png"));
+    const QImage img = LoadPicture(QStringLiteral("instructions.bmp"));
     const QRect band(QPoint(0, top), QPoint(649, bottom));
 
     // Ink starts on the block's first row and ends on one of its last two.

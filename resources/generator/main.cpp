@@ -34,10 +34,10 @@ void writeFile(const QDir &dir, const QString &name, const QByteArray &bytes)
         fail(QStringLiteral("cannot write %1").arg(f.fileName()));
 }
 
-void writePng(const QDir &dir, const QString &name, const QImage &img)
+void writeBmp(const QDir &dir, const QString &name, const QImage &img)
 {
-    // 24-bit RGB, no alpha channel.
-    if (!img.convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "PNG"))
+    // 24-bit bitmap: the program shows it without any decompressing.
+    if (!img.convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "BMP"))
         fail(QStringLiteral("cannot write %1").arg(dir.filePath(name)));
 }
 
@@ -55,10 +55,10 @@ int main(int argc, char *argv[])
     const Art art = loadArt(args.value(2, "/usr/share/icons/Tango"),
                             args.value(3, "/usr/share/fonts/truetype/liberation2"));
 
-    writePng(out, "quiz.png", drawQuizPicture(art));
-    writePng(out, "instructions.png", drawInstructionsPicture(art));
-    writePng(out, "tick.png", drawTick());
-    writePng(out, "cross.png", drawCross());
+    writeBmp(out, "quiz.bmp", drawQuizPicture(art));
+    writeBmp(out, "instructions.bmp", drawInstructionsPicture(art));
+    writeBmp(out, "tick.bmp", drawTick());
+    writeBmp(out, "cross.bmp", drawCross());
 
     const QList<QRgb> palette = windowsPalette16();
     const int okTransparent = 7;

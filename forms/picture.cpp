@@ -1,0 +1,73 @@
+#include "forms/picture.h"
+
+#include "forms/runtime.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
+#include <QtEndian>
+
+namespace forms {
+namespace {
+
+// A bottom-up, uncompressed 24-bit bitmap wrapped without a decoder pass.
+QImage fromBitmap(const uchar* data, qint64 size)
+{
+    if (size < 54 || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(data + at); };
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(data + at); };
+    const quint32 offset = u32(10);
+    const qint32 width = qint32(u32(18)), height = qint32(u32(22));
+    if (u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || width <= 0 || height <= 0)
+        return {};
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    if (offset > quint64(size) || quint64(size) - offset < quint64(stride) * quint64(height))
+        return {};
+    const QImage rows(data + offset, width, height, stride, QImage::Format_BGR888);
+    return rows.mirrored(false, true); // deep copy, top row first
+}
+
+QPixmap decode(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        const QImage image = fromBitmap(resource.data(), resource.size());
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    return QPixmap(path);
+}
+
+} // namespace
+
+QPixmap LoadPicture(const QString& path)
+{
+    static QHash<QString, QPixmap> loaded;
+    auto it = loaded.constFind(path);
+    if (it != loaded.constEnd())
+        return *it;
+    QPixmap pixmap = decode(path);
+    if (pixmap.isNull())
+        throw RuntimeError(481, "Invalid picture");
+    loaded.insert(path, pixmap);
+    return pixmap;
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {}
+
+void Image::setPicture(const QString& path)
+{
+    pixmap_ = path.isEmpty() ? QPixmap() : LoadPicture(path);
+    path_ = path;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+} // namespace forms
