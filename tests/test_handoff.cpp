@@ -1,0 +1,320 @@
+// The Help menu's hand-off on a real X server with a window manager: the quiz
+// window gives its input to the instructions or the About window and gets it
+// back, focus and all, however that window closes; while it waits it takes
+// no keys, clicks or menus; and nothing of the quiz changes on the way.
+#include "about/frmabout.h"
+#include "forms/runtime.h"
+#include "quiz/form3.h"
+#include "quiz/kestrom.h"
+#include "support/msgboxcatcher.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+// One answer box as the pupil sees it, and the check's own state.
+struct QuizState {
+    QStringList texts;
+    QList<uint> colors;
+    QList<bool> enabled, ticks, crosses;
+    int16_t firstTry;
+    bool allCorrect;
+    bool operator==(const QuizState&) const = default;
+};
+
+QuizState snapshot(const Kestrom& k)
+{
+    QuizState s;
+    for (int i = 0; i < 10; ++i) {
+        s.texts << k.Num[i]->text();
+        s.colors << k.Num[i]->foreColor();
+        s.enabled << k.Num[i]->isEnabledTo(&k); // its own state, not the window's
+        s.ticks << k.Tick[i]->isVisibleTo(&k);
+        s.crosses << k.Err[i]->isVisibleTo(&k);
+    }
+    s.firstTry = k.FirstTry;
+    s.allCorrect = k.AllCorrect;
+    return s;
+}
+
+xcb_connection_t* x11()
+{
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = x11();
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+// The atoms of an ATOM-list property of a window.
+QList<xcb_atom_t> atomList(QWidget* w, const char* property)
+{
+    xcb_connection_t* c = x11();
+    auto cookie = xcb_get_property(c, 0, xcb_window_t(w->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
+    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
+    QList<xcb_atom_t> out;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            out << data[i];
+    }
+    std::free(reply);
+    return out;
+}
+
+// Asks the window manager to close a window, as its close box does.
+void closeThroughWindowManager(QWidget* w)
+{
+    xcb_connection_t* c = x11();
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(w->winId());
+    ev.type = atom("_NET_CLOSE_WINDOW");
+    ev.data.data32[0] = XCB_CURRENT_TIME;
+    ev.data.data32[1] = 2; // from a pager or taskbar: the user's own request
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
+// Real key presses through the X server, to whichever window has the focus.
+bool xdotoolKeys(const QStringList& keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--clearmodifiers"} + keys) == 0;
+}
+} // namespace
+
+namespace QTest {
+template <>
+char* toString(const QuizState& s)
+{
+    QStringList boxes;
+    for (int i = 0; i < 10; ++i)
+        boxes << QStringLiteral("'%1' %2 %3%4%5").arg(s.texts[i]).arg(s.colors[i], 0, 16)
+                     .arg(s.enabled[i] ? "on" : "off").arg(s.ticks[i] ? " tick" : "").arg(s.crosses[i] ? " cross" : "");
+    return qstrdup(qPrintable(QStringLiteral("[%1] FirstTry %2 AllCorrect %3")
+                                  .arg(boxes.join(", ")).arg(s.firstTry).arg(s.allCorrect)));
+}
+} // namespace QTest
+
+class HandoffTest : public QObject {
+    Q_OBJECT
+    int ends = 0;
+    Kestrom* k = nullptr;
+    // The box that holds the caret when a secondary window opens.
+    static constexpr int CaretBox = 4;
+
+    // A quiz part-way through: a failed check has locked the right answers
+    // (green, ticked) and emptied the wrong ones; one of these holds a new
+    // answer and the caret.
+    void playPartWay()
+    {
+        const QStringList answers = {"2", "3", "7", "1", "", "1", "x", "9", "3", "6"};
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClicks(k->Num[i], answers[i]);
+        MessageBoxCatcher catcher;
+        QTest::mouseClick(k->Command1, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), k);
+        k->Num[CaretBox]->setFocus();
+        QTest::keyClicks(k->Num[CaretBox], "8");
+        QCOMPARE(QApplication::focusWidget(), k->Num[CaretBox]);
+    }
+
+    QWidget* openSecondary(const QString& window, const QString& opener)
+    {
+        if (opener == "F1")
+            QTest::keyClick(k->Num[CaretBox], Qt::Key_F1);
+        else
+            k->findChild<QAction*>(window == "about" ? "mnuAbout" : "mnuHelp")->trigger();
+        if (window == "about")
+            return frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
+        return Form3::IsLoaded() ? static_cast<QWidget*>(&Form3::Default()) : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(x11(), "needs the xcb platform");
+        forms::setEndAction([this] { ++ends; });
+        forms::setLastFormUnloadedAction([] {});
+    }
+    void init()
+    {
+        ends = 0;
+        k = &Kestrom::Default();
+        k->Show();
+        QVERIFY(QTest::qWaitForWindowActive(k));
+        playPartWay();
+    }
+    void cleanup()
+    {
+        if (Form3::IsLoaded())
+            Form3::Default().Unload();
+        if (frmAbout::IsLoaded())
+            frmAbout::Default().Unload();
+        if (Kestrom::IsLoaded())
+            Kestrom::Default().Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        k = nullptr;
+    }
+
+    // Each window opened each way and closed by each road it has.
+    void handBack_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("road");
+        for (const char* opener : {"menu", "F1"})
+            for (const char* road : {"OK click", "Enter", "close()", "close box", "Alt+F4"})
+                QTest::addRow("instructions, %s, %s", opener, road) << "instructions" << opener << road;
+        for (const char* road : {"OK click", "Enter", "Esc", "close()", "close box", "Alt+F4"})
+            QTest::addRow("about, %s", road) << "about" << "menu" << road;
+    }
+    void handBack()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        QFETCH(QString, road);
+        const QuizState before = snapshot(*k);
+
+        QWidget* w = openSecondary(window, opener);
+        QVERIFY(w);
+        QPointer<QWidget> guard(w);
+        QVERIFY(!k->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        auto* ok = window == "about" ? static_cast<QPushButton*>(frmAbout::Default().cmdOK) : Form3::Default().Command1;
+        QCOMPARE(QApplication::focusWidget(), ok);
+
+        if (road == "OK click")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (road == "Enter")
+            QVERIFY(xdotoolKeys({"Return"}));
+        else if (road == "Esc")
+            QVERIFY(xdotoolKeys({"Escape"}));
+        else if (road == "close()")
+            QVERIFY(w->close());
+        else if (road == "close box")
+            closeThroughWindowManager(w);
+        else if (road == "Alt+F4")
+            QVERIFY(xdotoolKeys({"alt+F4"}));
+
+        QTRY_VERIFY(!Form3::IsLoaded() && !frmAbout::IsLoaded());
+        QVERIFY(k->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), k);
+        QTRY_VERIFY(guard.isNull());
+        // The caret is back where the pupil left it, and typing reaches it.
+        QCOMPARE(QApplication::focusWidget(), k->Num[CaretBox]);
+        QCOMPARE(snapshot(*k), before);
+        QVERIFY(xdotoolKeys({"BackSpace", "5"}));
+        QTRY_COMPARE(k->Num[CaretBox]->text(), QStringLiteral("5"));
+        QCOMPARE(ends, 0);
+    }
+
+    // Esc is no key of the instructions window: it stays, and the quiz waits.
+    void escapeKeepsTheInstructions()
+    {
+        QWidget* w = openSecondary("instructions", "F1");
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(xdotoolKeys({"Escape"}));
+        QTest::qWait(300);
+        QVERIFY(Form3::IsLoaded());
+        QCOMPARE(QApplication::activeWindow(), w);
+        QVERIFY(!k->isEnabled());
+    }
+
+    // While a secondary window is open the quiz window takes nothing: not its
+    // shortcut keys, typing, clicks or menus, whether the keys go to the open
+    // window or to the quiz window, even when the window manager has made the
+    // disabled quiz window the active one.
+    void quizTakesNoInput_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("target");
+        for (const char* window : {"instructions", "about"})
+            for (const char* target : {"secondary window", "quiz window", "quiz window made active"})
+                QTest::addRow("%s, keys to the %s", window, target) << window << target;
+    }
+    void quizTakesNoInput()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, target);
+        const QuizState before = snapshot(*k);
+        QWidget* w = openSecondary(window, "menu");
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        if (target == "quiz window made active") {
+            k->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), k);
+        }
+
+        MessageBoxCatcher catcher;
+        if (target == "secondary window") {
+            QVERIFY(xdotoolKeys({"F1", "F2", "F3", "ctrl+x", "5"}));
+        } else {
+            for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
+                QTest::keyClick(k, key);
+            QTest::keyClick(k, Qt::Key_X, Qt::ControlModifier);
+            QTest::keyClick(k->Num[CaretBox], Qt::Key_F2);
+            QTest::keyClicks(k->Num[CaretBox], "5");
+            if (target == "quiz window made active")
+                QVERIFY(xdotoolKeys({"F1", "F2", "F3", "ctrl+x", "5", "Return"}));
+        }
+        // Clicks: a wrong box (a click would empty it), OK (the check), the menus.
+        QTest::mouseClick(k->Num[CaretBox], Qt::LeftButton);
+        QTest::mouseClick(k->Command1, Qt::LeftButton);
+        QMenuBar* bar = k->menuBar();
+        for (QAction* menu : bar->actions())
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+        QTest::qWait(300);
+
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(catcher.boxes.isEmpty());
+        QCOMPARE(ends, 0);
+        QCOMPARE(snapshot(*k), before);
+        QVERIFY(!k->isEnabled());
+        // Still just the one secondary window, the same one.
+        QCOMPARE(Form3::IsLoaded(), window == "instructions");
+        QCOMPARE(frmAbout::IsLoaded(), window == "about");
+        QCOMPARE(window == "about" ? static_cast<QWidget*>(&frmAbout::Default()) : &Form3::Default(), w);
+    }
+
+    // The instructions have a taskbar button of their own; the About window,
+    // a dialog, has none.
+    void taskbar()
+    {
+        QWidget* w = openSecondary("instructions", "menu");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(!atomList(w, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(!atomList(w, "_NET_WM_WINDOW_TYPE").contains(atom("_NET_WM_WINDOW_TYPE_DIALOG")));
+        Form3::Default().Unload();
+
+        w = openSecondary("about", "menu");
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY(atomList(w, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(atomList(w, "_NET_WM_WINDOW_TYPE").contains(atom("_NET_WM_WINDOW_TYPE_DIALOG")));
+        // The quiz window keeps its own button.
+        QVERIFY(!atomList(k, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+    }
+};
+
+QTEST_MAIN(HandoffTest)
+#include "test_handoff.moc"
