@@ -161,6 +161,12 @@ void Form::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // A disabled window takes no input, its close box and Alt+F4 included;
+    // some window managers still offer them.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     // The close box and Alt+F4 unload the window.
     bool cancelled = false;
     Handle([&] {

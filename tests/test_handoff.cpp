@@ -295,6 +295,50 @@ private slots:
         QCOMPARE(window == "about" ? static_cast<QWidget*>(&frmAbout::Default()) : &Form3::Default(), w);
     }
 
+    // The window manager still offers the disabled quiz window its close box
+    // and Alt+F4; the quiz window refuses them as it refuses all input, so it
+    // is not left unloaded behind the secondary window.
+    void quizWindowStaysWhileWaiting_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("road");
+        for (const char* window : {"instructions", "about"})
+            for (const char* road : {"close box", "Alt+F4"})
+                QTest::addRow("%s, %s", window, road) << window << road;
+    }
+    void quizWindowStaysWhileWaiting()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, road);
+        const QuizState before = snapshot(*k);
+        QPointer<Kestrom> quiz(k);
+        QWidget* w = openSecondary(window, "menu");
+        QVERIFY(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        if (road == "close box") {
+            closeThroughWindowManager(k);
+        } else {
+            k->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), k);
+            QVERIFY(xdotoolKeys({"alt+F4"}));
+        }
+        QTest::qWait(300);
+        QVERIFY(Kestrom::IsLoaded());
+        QCOMPARE(&Kestrom::Default(), quiz.data());
+        QVERIFY(k->isVisible());
+        QVERIFY(window == "about" ? frmAbout::IsLoaded() : Form3::IsLoaded());
+
+        // The secondary window still hands the input back to the same window.
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(xdotoolKeys({"Return"}));
+        QTRY_VERIFY(!Form3::IsLoaded() && !frmAbout::IsLoaded());
+        QTRY_COMPARE(QApplication::activeWindow(), k);
+        QVERIFY(k->isEnabled());
+        QCOMPARE(snapshot(*k), before);
+        QCOMPARE(ends, 0);
+    }
+
     // The instructions have a taskbar button of their own; the About window,
     // a dialog, has none.
     void taskbar()
