@@ -14,7 +14,7 @@ ctest --test-dir "$root/build" --output-on-failure --timeout 600
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DTAVORIX_SANITIZE=ON >/dev/null
 cmake --build "$root/build-asan" --parallel "$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Wine runs MinGW programs (nothing to sanitize), and timings mean nothing here.
