@@ -5,6 +5,7 @@
 #include "forms/runtime.h"
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QPointer>
@@ -34,17 +35,6 @@ public:
     }
 };
 
-// Counts the times a window's enabled state really changes.
-class EnableCounter : public QObject {
-public:
-    int changes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            ++changes;
-        return false;
-    }
-};
 } // namespace
 
 class AboutTest : public QObject {
@@ -73,13 +63,7 @@ private slots:
     }
     void cleanup()
     {
-        // The About window hands the input back to the quiz window as it goes,
-        // so it goes first.
-        if (frmAbout::IsLoaded())
-            frmAbout::Default().Unload();
-        if (Kestrom::IsLoaded())
-            Kestrom::Default().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadAllWindows();
         k = nullptr;
     }
 

@@ -7,6 +7,7 @@
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -164,13 +165,7 @@ private slots:
     }
     void cleanup()
     {
-        if (Form3::IsLoaded())
-            Form3::Default().Unload();
-        if (frmAbout::IsLoaded())
-            frmAbout::Default().Unload();
-        if (Kestrom::IsLoaded())
-            Kestrom::Default().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadAllWindows();
         k = nullptr;
     }
 

@@ -3,24 +3,11 @@
 #include "forms/runtime.h"
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QtTest>
-
-namespace {
-// Counts the times a window's enabled state really changes.
-class EnableCounter : public QObject {
-public:
-    int changes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            ++changes;
-        return false;
-    }
-};
-} // namespace
 
 class InstructionsTest : public QObject {
     Q_OBJECT
@@ -48,13 +35,7 @@ private slots:
     }
     void cleanup()
     {
-        // The instructions hand the input back to the quiz window as they go,
-        // so they go first.
-        if (Form3::IsLoaded())
-            Form3::Default().Unload();
-        if (Kestrom::IsLoaded())
-            Kestrom::Default().Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UnloadAllWindows();
         k = nullptr;
     }
 

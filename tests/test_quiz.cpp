@@ -3,6 +3,7 @@
 #include "forms/runtime.h"
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -121,9 +122,7 @@ void QuizTest::init()
 
 void QuizTest::cleanup()
 {
-    if (Kestrom::IsLoaded())
-        Kestrom::Default().Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    UnloadAllWindows();
     k = nullptr;
 }
 
