@@ -19,21 +19,6 @@ ProgramStarter& starter()
     return current;
 }
 
-bool KnownWindowStyle(int style)
-{
-    switch (style) {
-    case vbHide:
-    case vbNormalFocus:
-    case vbMinimizedFocus:
-    case vbMaximizedFocus:
-    case vbNormalNoFocus:
-    case vbMinimizedNoFocus:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 QString NativePath(const QString& path)
@@ -47,21 +32,21 @@ QString NativePath(const QString& path)
 
 QString Dir(const QString& path, int attributes)
 {
+    if (attributes != vbNormal)
+        throw RuntimeError(5, "Invalid procedure call or argument");
     if (path.isEmpty())
         return QString();
     const QFileInfo info(NativePath(path));
     if (!info.exists())
         return QString();
-    if (info.isDir() && !(attributes & vbDirectory))
-        return QString();
-    if (info.isHidden() && !(attributes & vbHidden))
+    if (info.isDir() || info.isHidden())
         return QString();
     return info.fileName();
 }
 
 double Shell(const QString& path, int windowStyle)
 {
-    if (!KnownWindowStyle(windowStyle))
+    if (windowStyle != vbNormalFocus)
         throw RuntimeError(5, "Invalid procedure call or argument");
     const std::optional<qint64> pid = starter() ? starter()(path, windowStyle) : StartProgram(path, windowStyle);
     if (!pid)
@@ -78,22 +63,12 @@ std::optional<qint64> StartProgram(const QString& path, int windowStyle)
     // The path is the program itself: no shell, no splitting at blanks.
     QProcess process;
     process.setProgram(NativePath(path));
+    Q_UNUSED(windowStyle); // always a normal window with the focus
 #ifdef Q_OS_WIN
-    WORD show = SW_SHOWNORMAL;
-    switch (windowStyle) {
-    case vbHide: show = SW_HIDE; break;
-    case vbMinimizedFocus: show = SW_SHOWMINIMIZED; break;
-    case vbMaximizedFocus: show = SW_SHOWMAXIMIZED; break;
-    case vbNormalNoFocus: show = SW_SHOWNOACTIVATE; break;
-    case vbMinimizedNoFocus: show = SW_SHOWMINNOACTIVE; break;
-    default: break;
-    }
-    process.setCreateProcessArgumentsModifier([show](QProcess::CreateProcessArguments* args) {
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
-        args->startupInfo->wShowWindow = show;
+        args->startupInfo->wShowWindow = SW_SHOWNORMAL;
     });
-#else
-    Q_UNUSED(windowStyle);
 #endif
     qint64 pid = 0;
     if (!process.startDetached(&pid))

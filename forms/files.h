@@ -7,36 +7,25 @@
 
 namespace forms {
 
-// Attribute mask of Dir: bits add kinds of entries to the ordinary files.
-enum FileAttribute : int {
-    vbNormal = 0,
-    vbHidden = 2,
-    vbDirectory = 16,
-};
+// Attribute mask of Dir: ordinary files only. The program asks for no other.
+enum FileAttribute : int { vbNormal = 0 };
 
-// Window style of Shell.
-enum WindowStyle : int {
-    vbHide = 0,
-    vbNormalFocus = 1,
-    vbMinimizedFocus = 2,
-    vbMaximizedFocus = 3,
-    vbNormalNoFocus = 4,
-    vbMinimizedNoFocus = 6,
-};
+// Window style of Shell: a normal window with the focus. The program starts
+// no other kind.
+enum WindowStyle : int { vbNormalFocus = 1 };
 
 // The path with its backslashes turned into the platform's separator.
 QString NativePath(const QString& path);
 
-// The name of the file that path names, or empty when there is none. With
-// mask vbNormal only ordinary files count: a folder of that name needs
-// vbDirectory, a hidden file vbHidden. The path names one entry; it takes
-// no wildcards.
+// The name of the ordinary file that path names, or empty when there is none:
+// a folder or a hidden file of that name does not count. The path names one
+// entry; it takes no wildcards. Another mask raises run-time error 5.
 QString Dir(const QString& path, int attributes = vbNormal);
 
 // Starts the program at path, without a shell and without arguments, and
 // returns at once with its task id. Raises run-time error 53 when nothing
 // can be started from path, 5 for an unknown window style.
-double Shell(const QString& path, int windowStyle = vbMinimizedFocus);
+double Shell(const QString& path, int windowStyle);
 
 // What Shell uses to start a process: the path as Shell got it, the window
 // style; the process id, or nothing when it could not start.

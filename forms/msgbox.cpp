@@ -13,8 +13,6 @@ void MsgBox(const QString& prompt, int style, const QString& title)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (style) {
     case vbOKOnly: icon = QMessageBox::NoIcon; break;
-    case vbCritical: icon = QMessageBox::Critical; break;
-    case vbQuestion: icon = QMessageBox::Question; break;
     case vbExclamation: icon = QMessageBox::Warning; break;
     case vbInformation: icon = QMessageBox::Information; break;
     default: throw RuntimeError(5, "Invalid procedure call or argument");

@@ -42,6 +42,7 @@ private slots:
     void dir_data();
     void dir();
     void shellPassesPathAndStyleToStarter();
+    void dirRefusesOtherMasks();
     void shellRefusesUnknownStyle();
     void shellStartsRealProgram();
     void shellDoesNotSplitAtBlanks();
@@ -66,26 +67,21 @@ void TestFiles::cleanup() { forms::setProgramStarter({}); }
 void TestFiles::dir_data()
 {
     QTest::addColumn<QString>("path");   // "<dir>" stands for a folder with the fixture
-    QTest::addColumn<int>("attributes");
     QTest::addColumn<QString>("found");
 
-    QTest::newRow("file") << "<dir>/Tools/MSINFO32.EXE" << 0 << "MSINFO32.EXE";
-    QTest::newRow("file, backslashes") << "<dir>\\Tools\\MSINFO32.EXE" << 0 << "MSINFO32.EXE";
-    QTest::newRow("file, doubled backslash") << "<dir>\\Tools\\\\MSINFO32.EXE" << 0 << "MSINFO32.EXE";
-    QTest::newRow("missing file") << "<dir>\\Tools\\missing.exe" << 0 << "";
-    QTest::newRow("missing folder") << "<dir>\\Nowhere\\MSINFO32.EXE" << 0 << "";
-    QTest::newRow("folder, ordinary files only") << "<dir>\\Folder\\MSINFO32.EXE" << 0 << "";
-    QTest::newRow("folder, folders asked") << "<dir>\\Folder\\MSINFO32.EXE" << int(forms::vbDirectory)
-                                           << "MSINFO32.EXE";
-    QTest::newRow("hidden file, ordinary files only") << "<dir>\\Tools\\.hidden" << 0 << "";
-    QTest::newRow("hidden file, hidden asked") << "<dir>\\Tools\\.hidden" << int(forms::vbHidden) << ".hidden";
-    QTest::newRow("empty path") << "" << 0 << "";
+    QTest::newRow("file") << "<dir>/Tools/MSINFO32.EXE" << "MSINFO32.EXE";
+    QTest::newRow("file, backslashes") << "<dir>\\Tools\\MSINFO32.EXE" << "MSINFO32.EXE";
+    QTest::newRow("file, doubled backslash") << "<dir>\\Tools\\\\MSINFO32.EXE" << "MSINFO32.EXE";
+    QTest::newRow("missing file") << "<dir>\\Tools\\missing.exe" << "";
+    QTest::newRow("missing folder") << "<dir>\\Nowhere\\MSINFO32.EXE" << "";
+    QTest::newRow("folder, ordinary files only") << "<dir>\\Folder\\MSINFO32.EXE" << "";
+    QTest::newRow("hidden file, ordinary files only") << "<dir>\\Tools\\.hidden" << "";
+    QTest::newRow("empty path") << "" << "";
 }
 
 void TestFiles::dir()
 {
     QFETCH(QString, path);
-    QFETCH(int, attributes);
     QFETCH(QString, found);
 
     QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Tools")));
@@ -94,7 +90,7 @@ void TestFiles::dir()
     WriteFile(tmp().filePath(QStringLiteral("Tools/.hidden")), "hidden");
 
     path.replace(QStringLiteral("<dir>"), Backslashed(tmp().path()));
-    QCOMPARE(forms::Dir(path, attributes), found);
+    QCOMPARE(forms::Dir(path, forms::vbNormal), found);
 }
 
 void TestFiles::shellPassesPathAndStyleToStarter()
@@ -108,6 +104,19 @@ void TestFiles::shellPassesPathAndStyleToStarter()
     const QString path = QStringLiteral("C:\\Program Files\\Common Files\\\\MSINFO32.EXE");
     QCOMPARE(forms::Shell(path, forms::vbNormalFocus), 4711.0);
     QCOMPARE(started, (QList<QPair<QString, int>>{{path, 1}}));
+}
+
+// Folders (16) or hidden files (2) are never asked for: refused, not guessed.
+void TestFiles::dirRefusesOtherMasks()
+{
+    for (int mask : {2, 16}) {
+        try {
+            forms::Dir(tmp().path(), mask);
+            QFAIL("no run-time error");
+        } catch (const forms::RuntimeError& e) {
+            QCOMPARE(e.number(), 5);
+        }
+    }
 }
 
 void TestFiles::shellRefusesUnknownStyle()

@@ -279,7 +279,8 @@ private slots:
     void messageBoxRefusesOtherButtons()
     {
         MessageBoxCatcher catcher;
-        QVERIFY_THROWS_EXCEPTION(forms::RuntimeError, forms::MsgBox("x", 4));
+        QVERIFY_THROWS_EXCEPTION(forms::RuntimeError, forms::MsgBox("x", 4));   // Yes and No
+    QVERIFY_THROWS_EXCEPTION(forms::RuntimeError, forms::MsgBox("x", 0x10)); // no critical messages
         QVERIFY(catcher.boxes.isEmpty());
     }
 
