@@ -5,6 +5,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    StartProgram();
+    StartUp();
     return app.exec();
 }

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 
-void StartProgram()
+void StartUp()
 {
     QApplication::setApplicationName(forms::App::Title());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

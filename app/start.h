@@ -1,4 +1,4 @@
 #pragma once
 // Start of the program: application properties, then the quiz window as the
 // start-up window. main() then runs the event loop.
-void StartProgram();
+void StartUp();

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
         w->setCentralWidget(client);
         w->show();
     } else {
-        StartProgram();
+        StartUp();
     }
     return app.exec();
 }
