@@ -126,7 +126,8 @@ void StandInRegistry::AddKey(RegKey root, const std::string& path, std::uint32_t
     std::size_t start = 0;
     while (start <= path.size() && !path.empty()) {
         const std::size_t end = std::min(path.find('\\', start), path.size());
-        id += "\\" + Fold(path.substr(start, end - start));
+        id += '\\';
+        id += Fold(path.substr(start, end - start));
         keys_[id];
         start = end + 1;
     }
