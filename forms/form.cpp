@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -55,6 +56,15 @@ void keepOffTaskbar([[maybe_unused]] QWidget* window)
 
 Form::Form(QWidget* parent) : QMainWindow(parent)
 {
+    // The windows name the fonts of the platform they were designed on; use
+    // the metric-compatible face that the program installs, wherever it runs,
+    // not whatever fallback the machine happens to have.
+    static const bool fontsMapped = [] {
+        for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
+            QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(fontsMapped);
     // Disabling a window takes the focus from its controls; remember where it
     // was, so that enabling the window again puts it back.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {

@@ -8,6 +8,17 @@ err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; cat "$err"; exit 1; }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.15; }
+# Waits up to 10 s for a visible window with exactly this title. Compared in
+# the shell: xdotool's own name patterns miss Cyrillic in the C locale.
+wait_title() {
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ] && return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}
 
 "$app" 2>"$err" & pid=$!
 win=$(timeout 15 xdotool search --sync --onlyvisible --name '^Tavorix$' | head -1) || fail "no quiz window"
@@ -21,7 +32,7 @@ for a in "${answers[@]}"; do
   xdotool type --delay 60 "$a"; key Tab
 done
 key Return
-msg=$(timeout 10 xdotool search --sync --onlyvisible --name '^Резултат$' | head -1) || fail "no result message after the first check"
+wait_title "Резултат" || fail "no result message after the first check"
 key Return
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended after a failed check"
@@ -34,7 +45,7 @@ xdotool mousemove --window "$win" $((710 + 13)) $((menu + 270 + 13)) click 1
 sleep 0.3
 xdotool type --delay 60 "1"
 key F3
-timeout 10 xdotool search --sync --onlyvisible --name '^Резултат$' >/dev/null || fail "no result message after the second check"
+wait_title "Резултат" || fail "no result message after the second check"
 key Return
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the program is still running after all answers were right"
