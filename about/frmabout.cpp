@@ -11,14 +11,6 @@
 namespace {
 constexpr forms::OleColor Black = 0;
 
-// Designer keeps whole points; these fonts are 8.25 pt.
-void setPointSize825(QWidget* w)
-{
-    QFont f = w->font();
-    f.setPointSizeF(8.25);
-    w->setFont(f);
-}
-
 void setForeColor(QLabel* label, forms::OleColor value)
 {
     QPalette p = label->palette();
@@ -45,7 +37,7 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
 
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblDescription),
                        static_cast<QWidget*>(lblDisclaimer)})
-        setPointSize825(w);
+        setFontPointSize(w, 8.25);
     for (QLabel* label : {lblDescription, lblTitle, lblDisclaimer})
         setForeColor(label, Black);
 

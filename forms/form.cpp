@@ -104,6 +104,13 @@ void Form::setFixedDialogBorder()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form::setFontPointSize(QWidget* widget, qreal points)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
 void Form::setClientSize(int width, int height)
 {
     centralWidget()->setFixedSize(width, height);

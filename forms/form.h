@@ -38,6 +38,8 @@ protected:
     void setFixedDialogBorder();
     // Whether the window has a taskbar button of its own; set before Show().
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
+    // Designer files keep whole points only; designs use sizes like 8.25 pt.
+    static void setFontPointSize(QWidget* widget, qreal points);
     // The client area under the menu bar, in pixels.
     void setClientSize(int width, int height);
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }

@@ -11,14 +11,9 @@ Form3::Form3() : ui(std::make_unique<Ui::Form3>())
     setFixedSingleBorder();
     setClientSize(647, 220);
 
-    // Designer keeps whole points; the fonts are 8.25 pt.
-    QFont windowFont = font();
-    windowFont.setPointSizeF(8.25);
-    setFont(windowFont);
     Command1 = ui->Command1;
-    QFont buttonFont = Command1->font();
-    buttonFont.setPointSizeF(8.25);
-    Command1->setFont(buttonFont);
+    setFontPointSize(this, 8.25);
+    setFontPointSize(Command1, 8.25);
 
     // Neither default nor cancel button: Esc does nothing here, and Enter
     // presses OK only while it has the focus.
