@@ -51,6 +51,12 @@ inline std::vector<Case> Cases()
         c.after = after;
         return c;
     };
+    // A case like text() for a value of another type.
+    auto typed = [&](std::uint32_t type, const char* name, const std::string& data, const std::u16string& after) {
+        Case c = text(name, data, after);
+        c.type = type;
+        return c;
+    };
 
     add(text("text with its closing zero", Bytes("C:\\Program Files\\msinfo32.exe\0", 30),
              u"C:\\Program Files\\msinfo32.exe"));
@@ -83,48 +89,16 @@ inline std::vector<Case> Cases()
         c.outcome = Outcome::False;
         add(c);
     }
-    {
-        Case c = text("dword 258 after earlier text", Bytes("\x02\x01\x00\x00", 4), u"258");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        Case c = text("dword 0", Bytes("\0\0\0\0", 4), u"0");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        // Read as unsigned.
-        Case c = text("dword with the top bit set", Bytes("\x01\x00\x00\x80", 4), u"2147483649");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        Case c = text("dword of all ones", Bytes("\xFF\xFF\xFF\xFF", 4), u"4294967295");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        Case c = text("dword of two bytes", Bytes("\x34\x12", 2), u"4660");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        // 2 to the 64th: longer than any integer type.
-        Case c = text("dword of nine bytes", Bytes("\0\0\0\0\0\0\0\0\x01", 9), u"18446744073709551616");
-        c.type = REG_DWORD;
-        add(c);
-    }
-    {
-        Case c = text("expandable text keeps KeyVal", Bytes("%SystemRoot%\\system32\0", 22), u"earlier text");
-        c.type = REG_EXPAND_SZ;
-        add(c);
-    }
-    {
-        Case c = text("binary keeps KeyVal", Bytes("\x01\x02\x03", 3), u"earlier text");
-        c.type = REG_BINARY;
-        add(c);
-    }
+    add(typed(REG_DWORD, "dword 258 after earlier text", Bytes("\x02\x01\x00\x00", 4), u"258"));
+    add(typed(REG_DWORD, "dword 0", Bytes("\0\0\0\0", 4), u"0"));
+    // Read as unsigned.
+    add(typed(REG_DWORD, "dword with the top bit set", Bytes("\x01\x00\x00\x80", 4), u"2147483649"));
+    add(typed(REG_DWORD, "dword of all ones", Bytes("\xFF\xFF\xFF\xFF", 4), u"4294967295"));
+    add(typed(REG_DWORD, "dword of two bytes", Bytes("\x34\x12", 2), u"4660"));
+    // 2 to the 64th: longer than any integer type.
+    add(typed(REG_DWORD, "dword of nine bytes", Bytes("\0\0\0\0\0\0\0\0\x01", 9), u"18446744073709551616"));
+    add(typed(REG_EXPAND_SZ, "expandable text keeps KeyVal", Bytes("%SystemRoot%\\system32\0", 22), u"earlier text"));
+    add(typed(REG_BINARY, "binary keeps KeyVal", Bytes("\x01\x02\x03", 3), u"earlier text"));
     {
         Case c = text("missing value", "", u"");
         c.stored = false;
