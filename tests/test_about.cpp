@@ -102,7 +102,7 @@ private slots:
         QVERIFY(opened);
         frmAbout& first = *opened;
         QPointer<frmAbout> firstWindow(&first);
-        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QVERIFY(QTest::qWaitForWindowExposed(&first, WaitCeiling));
         // A stale text would survive into the second opening only if the window
         // were kept and not loaded anew.
         first.lblVersion->setText(QStringLiteral("stale"));
@@ -114,7 +114,7 @@ private slots:
         opened = open();
         QVERIFY(opened);
         frmAbout& second = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QVERIFY(QTest::qWaitForWindowExposed(&second, WaitCeiling));
         qApp->removeEventFilter(&watcher);
 
         QCOMPARE(watcher.seen.size(), 2);
@@ -150,7 +150,7 @@ private slots:
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
         for (QLabel* label : {about.lblDescription, about.lblDisclaimer, about.lblTitle, about.lblVersion}) {
             const int needed = label->heightForWidth(label->width());
             QVERIFY2(needed <= label->height(),
@@ -163,7 +163,7 @@ private slots:
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
         const auto flags = about.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -214,7 +214,7 @@ private slots:
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
         QCOMPARE(about.Line1[0]->borderColor(), forms::OleColor(0xFFFFFF));
         QCOMPARE(about.Line1[1]->borderColor(), forms::OleColor(0x808080));
         const QImage image = about.centralWidget()->grab().toImage();
@@ -256,7 +256,7 @@ private slots:
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
         MessageBoxCatcher catcher;
         QVERIFY(!about.cmdSysInfo->isEnabled());
         QTest::mouseClick(about.cmdSysInfo, Qt::LeftButton);
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(about.focusWidget(), about.cmdOK);
         QTest::keyClick(about.cmdOK, Qt::Key_Tab);
         QCOMPARE(about.focusWidget(), about.cmdOK);
-        QTest::qWait(50);
+        QVERIFY(settle());
         QVERIFY(catcher.boxes.isEmpty());
         QVERIFY(!about.cmdSysInfo->isEnabled());
         QVERIFY(frmAbout::IsLoaded());
@@ -288,10 +288,10 @@ private slots:
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
         QVERIFY(!k->isEnabled());
         QPointer<frmAbout> window(&about);
-        EnableCounter counter;
+        EventCounter counter(QEvent::EnabledChange);
         k->installEventFilter(&counter);
 
         if (road == "click")
@@ -308,7 +308,7 @@ private slots:
 
         QVERIFY(!frmAbout::IsLoaded());
         QVERIFY(k->isEnabled());
-        QCOMPARE(counter.changes, 1); // a second enable of an enabled window changes nothing
+        QCOMPARE(counter.count, 1); // a second enable of an enabled window changes nothing
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
         QCOMPARE(ends, 0);

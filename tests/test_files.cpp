@@ -1,6 +1,7 @@
 // Finding a file and starting a program.
 #include "forms/files.h"
 #include "forms/runtime.h"
+#include "support/windows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,7 +144,7 @@ void TestFiles::shellStartsRealProgram()
 
     const double pid = forms::Shell(Backslashed(script), forms::vbNormalFocus);
     QVERIFY(pid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), WaitCeiling);
 }
 
 void TestFiles::shellDoesNotSplitAtBlanks()
@@ -155,7 +156,7 @@ void TestFiles::shellDoesNotSplitAtBlanks()
     WriteFile(script, MarkerScript(), true);
 
     forms::Shell(script, forms::vbNormalFocus);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), WaitCeiling);
     QVERIFY(!QFile::exists(decoy + QStringLiteral(".marker")));
 }
 

@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "forms/textbox.h"
 #include "support/msgboxcatcher.h"
+#include "support/windows.h"
 
 #include <QAction>
 #include <QMenu>
@@ -108,7 +109,7 @@ private slots:
     {
         Probe& p = Probe::Default();
         p.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(QTest::qWaitForWindowExposed(&p, WaitCeiling));
         QVERIFY(p.close());
         QCOMPARE(events, (QStringList{"load", "unload"}));
         QVERIFY(!Probe::IsLoaded());
@@ -131,7 +132,7 @@ private slots:
     {
         Probe& p = Probe::Default();
         p.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(waitForActive(&p));
         const QRect screen = p.screen()->availableGeometry();
         QVERIFY(qAbs(p.geometry().center().x() - screen.center().x()) <= 1);
         QCOMPARE(QApplication::focusWidget(), p.box);
@@ -155,7 +156,7 @@ private slots:
         QFETCH(QStringList, clicked);
         Probe& p = Probe::Default();
         p.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(waitForActive(&p));
         QWidget* target = focus == "box" ? static_cast<QWidget*>(p.box) : p.other;
         target->setFocus();
         events.clear();
@@ -178,7 +179,7 @@ private slots:
     {
         Probe& p = Probe::Default();
         p.Show();
-        QVERIFY(QTest::qWaitForWindowActive(&p));
+        QVERIFY(waitForActive(&p));
         p.box->setFocus();
         QTest::keyClicks(p.box, "ab");
         p.box->selectAll();

@@ -8,16 +8,12 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/x11.h"
 
 #include <QAction>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
 #include <QtTest>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace {
 // One answer box as the pupil sees it, and the check's own state.
@@ -45,59 +41,6 @@ QuizState snapshot(const Kestrom& k)
     return s;
 }
 
-xcb_connection_t* x11()
-{
-    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native ? native->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = x11();
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-// The atoms of an ATOM-list property of a window.
-QList<xcb_atom_t> atomList(QWidget* w, const char* property)
-{
-    xcb_connection_t* c = x11();
-    auto cookie = xcb_get_property(c, 0, xcb_window_t(w->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
-    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
-    QList<xcb_atom_t> out;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            out << data[i];
-    }
-    std::free(reply);
-    return out;
-}
-
-// Asks the window manager to close a window, as its close box does.
-void closeThroughWindowManager(QWidget* w)
-{
-    xcb_connection_t* c = x11();
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = xcb_window_t(w->winId());
-    ev.type = atom("_NET_CLOSE_WINDOW");
-    ev.data.data32[0] = XCB_CURRENT_TIME;
-    ev.data.data32[1] = 2; // from a pager or taskbar: the user's own request
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
-}
-
-// Real key presses through the X server, to whichever window has the focus.
-bool xdotoolKeys(const QStringList& keys)
-{
-    return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--clearmodifiers"} + keys) == 0;
-}
 } // namespace
 
 namespace QTest {
@@ -131,7 +74,7 @@ class HandoffTest : public QObject {
         MessageBoxCatcher catcher;
         QTest::mouseClick(k->Command1, Qt::LeftButton);
         QCOMPARE(catcher.boxes.size(), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), k);
+        QVERIFY(waitForActive(k));
         k->Num[CaretBox]->setFocus();
         QTest::keyClicks(k->Num[CaretBox], "8");
         QCOMPARE(QApplication::focusWidget(), k->Num[CaretBox]);
@@ -151,7 +94,7 @@ class HandoffTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(x11(), "needs the xcb platform");
+        QVERIFY2(x11::available(), "needs the xcb platform");
         forms::setEndAction([this] { ++ends; });
         forms::setLastFormUnloadedAction([] {});
     }
@@ -160,7 +103,7 @@ private slots:
         ends = 0;
         k = &Kestrom::Default();
         k->Show();
-        QVERIFY(QTest::qWaitForWindowActive(k));
+        QVERIFY(waitForActive(k));
         playPartWay();
     }
     void cleanup()
@@ -192,32 +135,32 @@ private slots:
         QVERIFY(w);
         QPointer<QWidget> guard(w);
         QVERIFY(!k->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(waitForActive(w));
         auto* ok = window == "about" ? static_cast<QPushButton*>(frmAbout::Default().cmdOK) : Form3::Default().Command1;
         QCOMPARE(QApplication::focusWidget(), ok);
 
         if (road == "OK click")
             QTest::mouseClick(ok, Qt::LeftButton);
         else if (road == "Enter")
-            QVERIFY(xdotoolKeys({"Return"}));
+            QVERIFY(x11::keys({"Return"}));
         else if (road == "Esc")
-            QVERIFY(xdotoolKeys({"Escape"}));
+            QVERIFY(x11::keys({"Escape"}));
         else if (road == "close()")
             QVERIFY(w->close());
         else if (road == "close box")
-            closeThroughWindowManager(w);
+            x11::closeThroughWindowManager(w);
         else if (road == "Alt+F4")
-            QVERIFY(xdotoolKeys({"alt+F4"}));
+            QVERIFY(x11::keys({"alt+F4"}));
 
-        QTRY_VERIFY(!Form3::IsLoaded() && !frmAbout::IsLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
         QVERIFY(k->isEnabled());
-        QTRY_COMPARE(QApplication::activeWindow(), k);
-        QTRY_VERIFY(guard.isNull());
+        QVERIFY(waitForActive(k));
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), WaitCeiling);
         // The caret is back where the pupil left it, and typing reaches it.
         QCOMPARE(QApplication::focusWidget(), k->Num[CaretBox]);
         QCOMPARE(snapshot(*k), before);
-        QVERIFY(xdotoolKeys({"BackSpace", "5"}));
-        QTRY_COMPARE(k->Num[CaretBox]->text(), QStringLiteral("5"));
+        QVERIFY(x11::keys({"BackSpace", "5"}));
+        QTRY_COMPARE_WITH_TIMEOUT(k->Num[CaretBox]->text(), QStringLiteral("5"), WaitCeiling);
         QCOMPARE(ends, 0);
     }
 
@@ -226,9 +169,13 @@ private slots:
     {
         QWidget* w = openSecondary("instructions", "F1");
         QVERIFY(w);
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-        QVERIFY(xdotoolKeys({"Escape"}));
-        QTest::qWait(300);
+        QVERIFY(waitForActive(w));
+        EventCounter escapes(QEvent::KeyRelease, Qt::Key_Escape);
+        qApp->installEventFilter(&escapes);
+        QVERIFY(x11::keys({"Escape"}));
+        QTRY_VERIFY_WITH_TIMEOUT(escapes.count > 0, WaitCeiling);
+        QVERIFY(settle());
+        qApp->removeEventFilter(&escapes);
         QVERIFY(Form3::IsLoaded());
         QCOMPARE(QApplication::activeWindow(), w);
         QVERIFY(!k->isEnabled());
@@ -253,15 +200,18 @@ private slots:
         const QuizState before = snapshot(*k);
         QWidget* w = openSecondary(window, "menu");
         QVERIFY(w);
-        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(waitForActive(w));
         if (target == "quiz window made active") {
             k->activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), k);
+            QVERIFY(waitForActive(k));
         }
 
         MessageBoxCatcher catcher;
+        // The last real key's arrival shows that the keys before it arrived too.
+        EventCounter lastKey(QEvent::KeyRelease, target == "secondary window" ? Qt::Key_5 : Qt::Key_Return);
+        qApp->installEventFilter(&lastKey);
         if (target == "secondary window") {
-            QVERIFY(xdotoolKeys({"F1", "F2", "F3", "ctrl+x", "5"}));
+            QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5"}));
         } else {
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
                 QTest::keyClick(k, key);
@@ -269,7 +219,7 @@ private slots:
             QTest::keyClick(k->Num[CaretBox], Qt::Key_F2);
             QTest::keyClicks(k->Num[CaretBox], "5");
             if (target == "quiz window made active")
-                QVERIFY(xdotoolKeys({"F1", "F2", "F3", "ctrl+x", "5", "Return"}));
+                QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5", "Return"}));
         }
         // Clicks: a wrong box (a click would empty it), OK (the check), the menus.
         QTest::mouseClick(k->Num[CaretBox], Qt::LeftButton);
@@ -277,7 +227,10 @@ private slots:
         QMenuBar* bar = k->menuBar();
         for (QAction* menu : bar->actions())
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
-        QTest::qWait(300);
+        if (target != "quiz window")
+            QTRY_VERIFY_WITH_TIMEOUT(lastKey.count > 0, WaitCeiling);
+        QVERIFY(settle());
+        qApp->removeEventFilter(&lastKey);
 
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(catcher.boxes.isEmpty());
@@ -309,15 +262,20 @@ private slots:
         QPointer<Kestrom> quiz(k);
         QWidget* w = openSecondary(window, "menu");
         QVERIFY(w);
-        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QVERIFY(waitForActive(w));
+        // The request reaches the quiz window, which refuses it.
+        EventCounter closes(QEvent::Close);
+        k->installEventFilter(&closes);
         if (road == "close box") {
-            closeThroughWindowManager(k);
+            x11::closeThroughWindowManager(k);
         } else {
             k->activateWindow();
-            QTRY_COMPARE(QApplication::activeWindow(), k);
-            QVERIFY(xdotoolKeys({"alt+F4"}));
+            QVERIFY(waitForActive(k));
+            QVERIFY(x11::keys({"alt+F4"}));
         }
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(closes.count > 0, WaitCeiling);
+        QVERIFY(settle());
+        k->removeEventFilter(&closes);
         QVERIFY(Kestrom::IsLoaded());
         QCOMPARE(&Kestrom::Default(), quiz.data());
         QVERIFY(k->isVisible());
@@ -325,10 +283,10 @@ private slots:
 
         // The secondary window still hands the input back to the same window.
         w->activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-        QVERIFY(xdotoolKeys({"Return"}));
-        QTRY_VERIFY(!Form3::IsLoaded() && !frmAbout::IsLoaded());
-        QTRY_COMPARE(QApplication::activeWindow(), k);
+        QVERIFY(waitForActive(w));
+        QVERIFY(x11::keys({"Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
+        QVERIFY(waitForActive(k));
         QVERIFY(k->isEnabled());
         QCOMPARE(snapshot(*k), before);
         QCOMPARE(ends, 0);
@@ -340,18 +298,18 @@ private slots:
     {
         QWidget* w = openSecondary("instructions", "menu");
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY(!atomList(w, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
-        QVERIFY(!atomList(w, "_NET_WM_WINDOW_TYPE").contains(atom("_NET_WM_WINDOW_TYPE_DIALOG")));
+        QVERIFY(QTest::qWaitForWindowExposed(w, WaitCeiling));
+        QTRY_VERIFY_WITH_TIMEOUT(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")), WaitCeiling);
+        QVERIFY(!x11::atomList(w, "_NET_WM_WINDOW_TYPE").contains(x11::atom("_NET_WM_WINDOW_TYPE_DIALOG")));
         Form3::Default().Unload();
 
         w = openSecondary("about", "menu");
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY(atomList(w, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
-        QVERIFY(atomList(w, "_NET_WM_WINDOW_TYPE").contains(atom("_NET_WM_WINDOW_TYPE_DIALOG")));
+        QVERIFY(QTest::qWaitForWindowExposed(w, WaitCeiling));
+        QTRY_VERIFY_WITH_TIMEOUT(x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")), WaitCeiling);
+        QVERIFY(x11::atomList(w, "_NET_WM_WINDOW_TYPE").contains(x11::atom("_NET_WM_WINDOW_TYPE_DIALOG")));
         // The quiz window keeps its own button.
-        QVERIFY(!atomList(k, "_NET_WM_STATE").contains(atom("_NET_WM_STATE_SKIP_TASKBAR")));
+        QVERIFY(!x11::atomList(k, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")));
     }
 };
 

@@ -43,7 +43,7 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         QCOMPARE(f->windowTitle(), QStringLiteral("Tavorix [Указания]"));
         const auto flags = f->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
@@ -65,7 +65,7 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         const QImage shown = f->centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage picture = QImage(QStringLiteral(":/pictures/instructions.bmp")).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(650, 230));
@@ -83,7 +83,7 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         QPushButton* ok = f->Command1;
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         // left 4080, top 2760, width 1455, height 405 twips
@@ -102,10 +102,10 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         QTest::keyClick(f->Command1, Qt::Key_Escape);
         QTest::keyClick(f, Qt::Key_Escape);
-        QTest::qWait(20);
+        QVERIFY(settle());
         QVERIFY(Form3::IsLoaded());
         QVERIFY(f->isVisible());
         QVERIFY(!k->isEnabled());
@@ -116,7 +116,7 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         f->Command1->clearFocus();
         QTest::keyClick(f, Qt::Key_Return);
         QVERIFY(Form3::IsLoaded());
@@ -137,10 +137,10 @@ private slots:
         QFETCH(QString, road);
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         QVERIFY(!k->isEnabled());
         QPointer<Form3> window(f);
-        EnableCounter counter;
+        EventCounter counter(QEvent::EnabledChange);
         k->installEventFilter(&counter);
 
         if (road == "click")
@@ -157,7 +157,7 @@ private slots:
 
         QVERIFY(!Form3::IsLoaded());
         QVERIFY(k->isEnabled());
-        QCOMPARE(counter.changes, 1);
+        QCOMPARE(counter.count, 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(window.isNull());
         QCOMPARE(ends, 0);
@@ -168,7 +168,7 @@ private slots:
     {
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         QPointer<Form3> first(f);
         f->move(5, 5);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -177,7 +177,7 @@ private slots:
 
         f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         const QRect screen = f->screen()->availableGeometry();
         QVERIFY(qAbs(f->geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(f->geometry().center().y() - screen.center().y()) <= 1);

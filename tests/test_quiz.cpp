@@ -69,12 +69,16 @@ public:
             typeInto(k->Num[i], answers[i]);
     }
     QAction* action(const char* name) const { return k->findChild<QAction*>(QLatin1String(name)); }
-    // Runs a check by clicking OK; returns the boxes shown.
+    // Runs a check by clicking OK; returns the boxes shown once the quiz
+    // window is active again (or gone).
     QList<CaughtBox> check(std::function<void(const CaughtBox&)> whileUp = {})
     {
         MessageBoxCatcher catcher;
         catcher.whileUp = std::move(whileUp);
         QTest::mouseClick(k->Command1, Qt::LeftButton);
+        // The box has gone; the next key needs the quiz window to have the keyboard back.
+        if (Kestrom::IsLoaded() && !waitForActive(k))
+            QTest::qFail("the quiz window did not become active after the message", __FILE__, __LINE__);
         return catcher.boxes;
     }
 
@@ -117,7 +121,7 @@ void QuizTest::init()
     ends = lastUnloads = 0;
     k = &Kestrom::Default();
     k->Show();
-    QVERIFY(QTest::qWaitForWindowActive(k));
+    QVERIFY(waitForActive(k));
 }
 
 void QuizTest::cleanup()
@@ -315,8 +319,9 @@ void QuizTest::eachWayRunsTheCheckOnce()
     } else {
         k->findChild<QAction*>("mnuCheck")->trigger();
     }
-    QTRY_COMPARE(catcher.boxes.size(), 1);
-    QTest::qWait(50);
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, WaitCeiling);
+    QVERIFY(waitForActive(k));
+    QVERIFY(settle()); // a second check would have been on its way by now
     QCOMPARE(catcher.texts(), QStringList{TryAgain});
     QCOMPARE(state(3), (BoxState{"4", Green, false, true, false}));
 }
@@ -472,7 +477,7 @@ void QuizTest::exitEndsAtOnce()
         k->findChild<QAction*>("mnuExit")->trigger();
     QCOMPARE(ends, 1);
     QCOMPARE(lastUnloads, 0);
-    QTest::qWait(30);
+    QVERIFY(settle());
     QVERIFY(catcher.boxes.isEmpty());
     QCOMPARE(k->Num[0]->text(), QStringLiteral("12"));
 }
@@ -482,7 +487,7 @@ void QuizTest::closeBoxEndsWithoutCheck()
     type(Key);
     MessageBoxCatcher catcher;
     QVERIFY(k->close());
-    QTest::qWait(30);
+    QVERIFY(settle());
     QVERIFY(catcher.boxes.isEmpty());
     QVERIFY(!Kestrom::IsLoaded());
     QCOMPARE(lastUnloads, 1);

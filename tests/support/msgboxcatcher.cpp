@@ -1,7 +1,11 @@
 #include "support/msgboxcatcher.h"
 
+#include "support/windows.h"
+#include "support/x11.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QPointer>
 
 MessageBoxCatcher::MessageBoxCatcher()
@@ -26,9 +30,19 @@ void MessageBoxCatcher::poll()
     const auto widgets = QApplication::topLevelWidgets();
     for (QWidget* w : widgets) {
         auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box || !box->isVisible() || box->property("caught").toBool())
+        if (!box || !box->isVisible() || box->property("closing").toBool())
             continue;
-        box->setProperty("caught", true);
+        if (!box->property("caught").toBool()) {
+            box->setProperty("caught", true);
+            box->setProperty("caughtAt", QDateTime::currentMSecsSinceEpoch());
+        }
+        // A pupil answers a box that has the keyboard. Closed before the window
+        // manager has made it active, the box would leave the focus in flux.
+        const bool ready = (box->isActiveWindow() && x11::holdsInputFocus(box))
+            || QDateTime::currentMSecsSinceEpoch() - box->property("caughtAt").toLongLong() > WaitCeiling;
+        if (!ready)
+            continue;
+        box->setProperty("closing", true);
         CaughtBox caught;
         caught.text = box->text();
         caught.title = box->windowTitle();

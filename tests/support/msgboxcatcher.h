@@ -1,5 +1,6 @@
 #pragma once
-// Closes the real message boxes that come up while it lives, and records them.
+// Closes the real message boxes that come up while it lives, once each has
+// the keyboard, and records them.
 #include <QList>
 #include <QMessageBox>
 #include <QObject>

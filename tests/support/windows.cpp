@@ -3,8 +3,23 @@
 #include "about/frmabout.h"
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
+#include "support/x11.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QtTest>
+
+#include <memory>
+
+bool EventCounter::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == type_) {
+        const bool isKey = type_ == QEvent::KeyPress || type_ == QEvent::KeyRelease;
+        if (!key_ || (isKey && static_cast<QKeyEvent*>(event)->key() == key_))
+            ++count;
+    }
+    return false;
+}
 
 void UnloadAllWindows()
 {
@@ -15,4 +30,30 @@ void UnloadAllWindows()
     if (Kestrom::IsLoaded())
         Kestrom::Default().Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool waitForActive(QWidget* window)
+{
+    if (QTest::qWaitFor([window] {
+            return window->isVisible() && QApplication::activeWindow() == window && window->isActiveWindow()
+                && x11::holdsInputFocus(window);
+        }, WaitCeiling))
+        return true;
+    qWarning() << "not active:" << window << "visible" << window->isVisible() << "Qt's active window"
+               << QApplication::activeWindow() << "X focus on it" << x11::holdsInputFocus(window);
+    return false;
+}
+
+bool settle()
+{
+    x11::roundTrip();
+    // A call queued now runs after everything posted before it; twice, for
+    // what the first round posts in turn.
+    for (int pass = 0; pass < 2; ++pass) {
+        auto reached = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&] { return *reached; }, WaitCeiling))
+            return false;
+    }
+    return true;
 }

@@ -3,18 +3,35 @@
 #include <QEvent>
 #include <QObject>
 
-// Counts the times a window's enabled state really changes.
-class EnableCounter : public QObject {
+class QWidget;
+
+// The longest any test waits for the window system. A busy machine makes it
+// slow, never wrong, so the ceiling is generous; a wait that holds ends early.
+constexpr int WaitCeiling = 30000;
+
+// Counts the events of one type (and, for key events, of one key) that reach
+// the objects it filters; a window's EnabledChange counts real changes only.
+class EventCounter : public QObject {
 public:
-    int changes = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::EnabledChange)
-            ++changes;
-        return false;
-    }
+    explicit EventCounter(QEvent::Type type, int key = 0) : type_(type), key_(key) {}
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QEvent::Type type_;
+    int key_;
 };
 
 // Unloads every window still loaded, the secondary ones first since they hand
 // the input back to the quiz window as they go, and lets them be deleted.
 void UnloadAllWindows();
+
+// Waits until the window is the active one and holds the keyboard: for Qt and,
+// on X11, for the X server too, so that the next key, sent by the test or by
+// a real keyboard, reaches it. False when that did not happen within the ceiling.
+[[nodiscard]] bool waitForActive(QWidget* window);
+
+// Returns once everything already sent to the program has been handled: a
+// round trip to the X server (whatever it sent before its answer is queued
+// here), then the posted events. The sign that nothing more is on its way.
+[[nodiscard]] bool settle();

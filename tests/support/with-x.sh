@@ -2,16 +2,28 @@
 # Runs one test program on a private X server with a window manager, so that
 # window activation and keyboard focus behave as on a desktop.
 set -u
-numfile=$(mktemp)
+ceiling=30   # seconds for each start-up step; a busy machine is slow, not wrong
+until_true() {
+  local end=$((SECONDS + ceiling))
+  until "$@"; do ((SECONDS < end)) || return 1; sleep 0.05; done
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Only clients holding this cookie may connect: a program that picked the same
+# display number for itself cannot reach into the tests' server.
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+export XAUTHORITY=$work/auth
+xauth add :0 . "$cookie" 2>/dev/null
 # The server picks a free display itself and writes its number.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$numfile" >/dev/null 2>&1 & xpid=$!
-for _ in $(seq 200); do [ -s "$numfile" ] && break; sleep 0.05; done
-[ -s "$numfile" ] || { echo "Xvfb did not start"; kill $xpid 2>/dev/null; exit 1; }
-export DISPLAY=:$(tr -d '[:space:]' <"$numfile")
-rm -f "$numfile"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 & wpid=$!
-sleep 0.3
+Xvfb -displayfd 5 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 & xpid=$!
+until_true test -s "$work/display" || { echo "Xvfb did not start"; kill $xpid 2>/dev/null; exit 1; }
+export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+xauth add "$DISPLAY" . "$cookie" 2>/dev/null
+until_true xdpyinfo >/dev/null 2>&1 || { echo "X server not answering"; kill $xpid; exit 1; }
+openbox >"$work/wm.log" 2>&1 & wpid=$!
+# The window manager is running once it has named itself on the root window.
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+until_true wm_ready || { echo "the window manager did not start:"; cat "$work/wm.log"; kill $wpid $xpid; exit 1; }
 "$@"; rc=$?
 kill $wpid $xpid 2>/dev/null; wait $xpid 2>/dev/null
 exit $rc

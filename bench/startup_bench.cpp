@@ -1,5 +1,6 @@
 // Compares the start of the program with that of a bare window of the same
 // size: time to the first painted picture and peak memory, run side by side.
+// Exits 1 when over the targets; a busy machine can put it there.
 //   startup_bench PROBE RUNS
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -66,10 +67,10 @@ int main(int argc, char* argv[])
     }
     const double tb = median(bareT), ta = median(appT);
     const double mb = median(bareM) / 1024.0, ma = median(appM) / 1024.0;
-    std::printf("start to first paint: bare %.1f ms, Tavorix %.1f ms, ratio %.2f (limit 1.30)\n", tb * 1000, ta * 1000,
-                ta / tb);
-    std::printf("peak memory: bare %.1f MB, Tavorix %.1f MB, difference %.1f MB (limit 15)\n", mb, ma, ma - mb);
+    std::printf("start to first paint: bare %.1f ms, Tavorix %.1f ms, ratio %.2f (target 1.30, aim 1.10)\n",
+                tb * 1000, ta * 1000, ta / tb);
+    std::printf("peak memory: bare %.1f MB, Tavorix %.1f MB, difference %.1f MB (target 15)\n", mb, ma, ma - mb);
     const bool ok = ta <= 1.3 * tb && ma - mb <= 15.0;
-    std::printf("%s\n", ok ? "within limits" : "OVER LIMITS");
+    std::printf("%s\n", ok ? "within targets" : "OVER TARGETS");
     return ok ? 0 : 1;
 }

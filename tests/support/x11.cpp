@@ -1,0 +1,107 @@
+#include "support/x11.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QWidget>
+
+#if defined(TAVORIX_TEST_XCB) && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace x11 {
+namespace {
+xcb_connection_t* connection()
+{
+    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+} // namespace
+
+bool available() { return connection() != nullptr; }
+
+bool holdsInputFocus(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    auto* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+    xcb_window_t w = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    std::free(focus);
+    const auto target = xcb_window_t(window->winId());
+    // Walk up from the focus window: the keyboard may sit on a child window.
+    while (w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT) {
+        if (w == target)
+            return true;
+        auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        const xcb_window_t parent = tree && tree->parent != tree->root ? tree->parent : xcb_window_t(XCB_NONE);
+        std::free(tree);
+        w = parent;
+    }
+    return false;
+}
+
+void roundTrip()
+{
+    if (xcb_connection_t* c = connection())
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
+uint32_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return a;
+}
+
+QList<uint32_t> atomList(QWidget* window, const char* property)
+{
+    xcb_connection_t* c = connection();
+    auto cookie = xcb_get_property(c, 0, xcb_window_t(window->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
+    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
+    QList<uint32_t> out;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            out << data[i];
+    }
+    std::free(reply);
+    return out;
+}
+
+void closeThroughWindowManager(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = xcb_window_t(window->winId());
+    ev.type = atom("_NET_CLOSE_WINDOW");
+    ev.data.data32[0] = XCB_CURRENT_TIME;
+    ev.data.data32[1] = 2; // from a pager or taskbar: the user's own request
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
+
+} // namespace x11
+
+#else
+
+namespace x11 {
+bool available() { return false; }
+bool holdsInputFocus(QWidget*) { return true; }
+void roundTrip() {}
+} // namespace x11
+
+#endif
+
+namespace x11 {
+bool keys(const QStringList& keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--clearmodifiers"} + keys) == 0;
+}
+} // namespace x11
