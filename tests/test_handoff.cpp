@@ -8,6 +8,7 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/x11.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -45,41 +46,13 @@ QuizState snapshot(const Kestrom& k)
     return s;
 }
 
-xcb_connection_t* x11()
-{
-    auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native ? native->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = x11();
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return a;
-}
-
-// The atoms of an ATOM-list property of a window.
-QList<xcb_atom_t> atomList(QWidget* w, const char* property)
-{
-    xcb_connection_t* c = x11();
-    auto cookie = xcb_get_property(c, 0, xcb_window_t(w->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
-    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
-    QList<xcb_atom_t> out;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
-            out << data[i];
-    }
-    std::free(reply);
-    return out;
-}
+using x11::atom;
+using x11::atomList;
 
 // Asks the window manager to close a window, as its close box does.
 void closeThroughWindowManager(QWidget* w)
 {
-    xcb_connection_t* c = x11();
+    xcb_connection_t* c = x11::connection();
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
@@ -151,7 +124,7 @@ class HandoffTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(x11(), "needs the xcb platform");
+        QVERIFY2(x11::connection(), "needs the xcb platform");
         forms::setEndAction([this] { ++ends; });
         forms::setLastFormUnloadedAction([] {});
     }

@@ -4,7 +4,8 @@
 set -u
 numfile=$(mktemp)
 # The server picks a free display itself and writes its number.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$numfile" >/dev/null 2>&1 & xpid=$!
+# TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24.
+Xvfb -displayfd 5 -screen 0 "${TAVORIX_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 5>"$numfile" >/dev/null 2>&1 & xpid=$!
 for _ in $(seq 200); do [ -s "$numfile" ] && break; sleep 0.05; done
 [ -s "$numfile" ] || { echo "Xvfb did not start"; kill $xpid 2>/dev/null; exit 1; }
 export DISPLAY=:$(tr -d '[:space:]' <"$numfile")
