@@ -158,16 +158,27 @@ private slots:
     }
 
     // Qt's own texts come in the user's language, and the answer box's menu
-    // offers no key that the window's menus own: Ctrl+X ends the program.
+    // offers no key that the window's menus own: Ctrl+X ends the program. Qt
+    // leaves out a key only while its window is active; a right-click can
+    // reach the quiz window before it is.
     void contextMenu_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("Bulgarian") << "bg_BG";
-        QTest::newRow("English") << "en_US";
+        QTest::addColumn<bool>("quizActive");
+        QTest::newRow("Bulgarian") << "bg_BG" << true;
+        QTest::newRow("English") << "en_US" << true;
+        QTest::newRow("Bulgarian, another window active") << "bg_BG" << false;
+        QTest::newRow("English, another window active") << "en_US" << false;
     }
     void contextMenu()
     {
         QFETCH(QString, locale);
+        QFETCH(bool, quizActive);
+        QWidget other;
+        if (!quizActive) {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
         QLocale::setDefault(QLocale(locale));
         forms::LoadQtTranslations();
         const auto restore = qScopeGuard([] {
