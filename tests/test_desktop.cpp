@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
-#include <QProcess>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -142,11 +141,8 @@ private slots:
         ReleaseCounter counter;
         k->windowHandle()->installEventFilter(&counter);
         // A corner of the quiz picture that the secondary window does not cover.
-        const QPoint at = k->centralWidget()->mapToGlobal(QPoint(4, 4)) * k->devicePixelRatioF();
         QVERIFY(!w->frameGeometry().contains(k->centralWidget()->mapToGlobal(QPoint(4, 4))));
-        QCOMPARE(QProcess::execute("xdotool", {"mousemove", QString::number(at.x()),
-                                               QString::number(at.y()), "click", "1"}),
-                 0);
+        QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
         // The window manager has acted on the click once it reaches the program.
         QTRY_COMPARE(counter.releases, 1);
         const auto stack = x11::stacking();

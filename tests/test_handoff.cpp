@@ -228,7 +228,8 @@ private slots:
         QVERIFY(w);
         QTRY_COMPARE(QApplication::activeWindow(), w);
         if (target == "quiz window made active") {
-            k->activateWindow();
+            // A click, as the owned window keeps the focus against requests.
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QTRY_COMPARE(QApplication::activeWindow(), k);
         }
 
@@ -286,7 +287,7 @@ private slots:
         if (road == "close box") {
             closeThroughWindowManager(k);
         } else {
-            k->activateWindow();
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QTRY_COMPARE(QApplication::activeWindow(), k);
             QVERIFY(xdotoolKeys({"alt+F4"}));
         }

@@ -1,6 +1,7 @@
 #include "support/x11.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QWidget>
 
 #include <cstdlib>
@@ -96,6 +97,15 @@ QList<xcb_window_t> stacking()
     }
     std::free(reply);
     return out;
+}
+
+bool click(QWidget* w, QPoint at)
+{
+    const QPoint device = w->mapToGlobal(at) * w->devicePixelRatioF();
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(device.x()),
+                                                         QString::number(device.y()), QStringLiteral("click"),
+                                                         QStringLiteral("1")})
+        == 0;
 }
 
 } // namespace x11

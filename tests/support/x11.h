@@ -23,5 +23,8 @@ xcb_window_t frameOf(QWidget* w);
 QRect outerGeometry(xcb_window_t window);
 // The top-level windows, bottom first.
 QList<xcb_window_t> stacking();
+// A real left click through the X server at a point of a widget, as the
+// pupil's mouse gives it: the window manager sees it first.
+bool click(QWidget* w, QPoint at);
 
 } // namespace x11
