@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 #include <QStyle>
 #include <QWindow>
 
-#include <QDeadlineTimer>
 #include <cmath>
 #include <cstdlib>
 
@@ -230,6 +230,8 @@ void Form::Show(Form* owner)
         ensurePolished();
         adjustSize();
         // Not a parent widget: disabling the owner would disable this too.
+        if (owner && !owner->windowHandle())
+            owner = nullptr;
         if (owner) {
             winId();
             windowHandle()->setTransientParent(owner->windowHandle());

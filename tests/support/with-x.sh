@@ -12,7 +12,10 @@ export DISPLAY=:$(tr -d '[:space:]' <"$numfile")
 rm -f "$numfile"
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 openbox >/dev/null 2>&1 & wpid=$!
-sleep 0.3
+# The window manager is at work once it has published its list of windows,
+# the last thing it does before it takes events: windows mapped earlier would
+# be framed late and placed without their frames.
+for _ in $(seq 400); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(' && break; sleep 0.05; done
 "$@"; rc=$?
 kill $wpid $xpid 2>/dev/null; wait $xpid 2>/dev/null
 exit $rc
