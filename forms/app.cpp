@@ -14,7 +14,7 @@ int16_t Revision() { return TAVORIX_VERSION_PATCH; }
 namespace {
 const QString IconPath = QStringLiteral(":/pictures/tavorix.ico");
 }
-QIcon Icon() { return LoadIcon(IconPath); }
+QIcon Icon() { return LoadWindowIcon(IconPath); }
 QPixmap IconPicture() { return LoadPicture(IconPath); }
 
 } // namespace forms::App

@@ -55,7 +55,7 @@ QPixmap LoadPicture(const QString& path)
     return pixmap;
 }
 
-QIcon LoadIcon(const QString& path)
+QIcon LoadWindowIcon(const QString& path)
 {
     static QHash<QString, QIcon> made;
     auto it = made.constFind(path);
