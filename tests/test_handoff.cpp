@@ -202,7 +202,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(waitForActive(w));
         if (target == "quiz window made active") {
-            k->activateWindow();
+            // A click, as the owned window keeps the focus against requests.
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QVERIFY(waitForActive(k));
         }
 
@@ -269,7 +270,7 @@ private slots:
         if (road == "close box") {
             x11::closeThroughWindowManager(k);
         } else {
-            k->activateWindow();
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QVERIFY(waitForActive(k));
             QVERIFY(x11::keys({"alt+F4"}));
         }
