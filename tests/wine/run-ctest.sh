@@ -10,7 +10,7 @@ source "$(dirname "$0")/fresh-prefix.sh"
 start=$SECONDS
 # One server for the whole run, and the prefix set up once, before the first
 # test: otherwise each test would pay for them.
-"$wineserver" -p
+mkdir -p "$WINEPREFIX" && "$wineserver" -p
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "Wine prefix set-up failed"; exit 1; }
 echo "(Wine prefix ready in $((SECONDS - start)) s)"
 ctest --test-dir "$build" --output-on-failure --timeout 600
