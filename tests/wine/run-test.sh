@@ -12,4 +12,12 @@ trap 'rm -f "$report"' EXIT
 "$wine" "$exe" -o "$report,txt" "$@"
 rc=$?
 cat "$report"
+# Once a program has asked to end, the Wine server gives it a second to be
+# gone and then kills it (SIGKILL); on a busy machine that second can pass.
+# A program killed so after its whole report, with no failure, passed; any
+# other kill stays a failure.
+if [ $rc -eq 137 ] && grep -q '^Totals: [0-9]* passed, 0 failed' "$report" && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing' "$report"; then
+  echo "(Wine killed the test program on its way out, after its report)"
+  rc=0
+fi
 exit $rc
