@@ -23,6 +23,10 @@
 #include <xcb/xcb.h>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QWindow>
+#endif
+
 namespace forms {
 namespace {
 int loadedForms = 0;
@@ -121,10 +125,33 @@ void nameOwnerToX11([[maybe_unused]] QWidget* window, [[maybe_unused]] QWidget* 
 #endif
 }
 
+#ifdef Q_OS_WIN
+// Windows gives a taskbar button to every unowned top-level window. An owned
+// one has none and keeps the look of an ordinary window (a tool window would
+// get the small title bar). The owner is hidden, like the forms run time's own
+// application window, so the About window can open over any window or none.
+QWindow* hiddenOwner()
+{
+    static QWindow* owner = [] {
+        auto* w = new QWindow; // lives as long as the program: owned windows keep its handle
+        w->create();
+        return w;
+    }();
+    return owner;
+}
+#endif
+
 // X11 has no taskbar flag of its own: the window manager reads the window's
-// state before it maps the window. Elsewhere nothing to do.
+// state before it maps the window. Windows leaves owned windows off its
+// taskbar. Elsewhere nothing to do.
 void keepOffTaskbar([[maybe_unused]] QWidget* window)
 {
+#ifdef Q_OS_WIN
+    window->winId();
+    QWindow* handle = window->windowHandle();
+    if (handle && !handle->transientParent())
+        handle->setTransientParent(hiddenOwner());
+#endif
 #ifdef FORMS_X11
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())

@@ -11,6 +11,10 @@
 #include <QPointer>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 const QString Description = QStringLiteral(
     "Предназначението  на  приложението е за развлечение  и проверка на знанията ви  за работа с работната "
@@ -181,6 +185,34 @@ private slots:
         QVERIFY(qAbs(about.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(about.geometry().center().y() - screen.center().y()) <= 1);
     }
+
+#ifdef Q_OS_WIN
+    // Windows gives a taskbar button to every unowned top-level window and to
+    // any window that asks with WS_EX_APPWINDOW; an owned window without it
+    // has none. A tool window would have none either, but the wrong, small
+    // title bar. Checked at each opening, since each loads a new window.
+    void noTaskbarButton()
+    {
+        for (int opening = 1; opening <= 2; ++opening) {
+            frmAbout* about = open();
+            QVERIFY(about);
+            QVERIFY(QTest::qWaitForWindowExposed(about, WaitCeiling));
+            const auto hwnd = reinterpret_cast<HWND>(about->winId());
+            QVERIFY(GetWindow(hwnd, GW_OWNER));
+            const LONG_PTR ex = GetWindowLongPtrW(hwnd, GWL_EXSTYLE);
+            QVERIFY(!(ex & WS_EX_APPWINDOW));
+            QVERIFY(!(ex & WS_EX_TOOLWINDOW));
+            // Disabling the quiz window leaves its owned windows working.
+            QVERIFY(IsWindowEnabled(hwnd));
+            about->cmdOK->click();
+            QTRY_VERIFY(!frmAbout::IsLoaded());
+        }
+        // The quiz window keeps its own button.
+        const auto quiz = reinterpret_cast<HWND>(k->winId());
+        QVERIFY(!GetWindow(quiz, GW_OWNER));
+        QVERIFY(!(GetWindowLongPtrW(quiz, GWL_EXSTYLE) & WS_EX_TOOLWINDOW));
+    }
+#endif
 
     // Places in twips from the design, at 15 twips a pixel.
     void places_data()

@@ -9,6 +9,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // A path written the Windows way, as a registry value would hold it.
@@ -29,8 +33,30 @@ void WriteFile(const QString& path, const QByteArray& content, bool executable =
         QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner | QFile::ExeUser));
 }
 
-// A script that leaves a marker file named after itself.
-QByteArray MarkerScript() { return "#!/bin/sh\necho started > \"$0.marker\"\n"; }
+// A program that leaves a marker file named after itself, "<path>.marker",
+// starting with "started". On Windows it is a copy of a real program that
+// also writes down the start-up info it received.
+#ifdef Q_OS_WIN
+const char* const ProgramSuffix = ".exe";
+void MakeProgram(const QString& path)
+{
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/startinfo_probe.exe");
+    QVERIFY2(QFile::copy(probe, path), qPrintable(probe));
+}
+#else
+const char* const ProgramSuffix = ".sh";
+void MakeProgram(const QString& path) { WriteFile(path, "#!/bin/sh\necho started > \"$0.marker\"\n", true); }
+#endif
+
+void MakeHidden([[maybe_unused]] const QString& path)
+{
+#ifdef Q_OS_WIN
+    // Windows hides by attribute, not by a leading dot. (Wine would also hide
+    // a dot-file by itself; Windows would not.)
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    QVERIFY(SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN));
+#endif
+}
 
 } // namespace
 
@@ -89,6 +115,7 @@ void TestFiles::dir()
     QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Folder/MSINFO32.EXE")));
     WriteFile(tmp().filePath(QStringLiteral("Tools/MSINFO32.EXE")), "tool");
     WriteFile(tmp().filePath(QStringLiteral("Tools/.hidden")), "hidden");
+    MakeHidden(tmp().filePath(QStringLiteral("Tools/.hidden")));
 
     path.replace(QStringLiteral("<dir>"), Backslashed(tmp().path()));
     QCOMPARE(forms::Dir(path, forms::vbNormal), found);
@@ -139,24 +166,42 @@ void TestFiles::shellRefusesUnknownStyle()
 void TestFiles::shellStartsRealProgram()
 {
     QVERIFY(QDir(tmp().path()).mkpath(QStringLiteral("Shared Tools")));
-    const QString script = tmp().filePath(QStringLiteral("Shared Tools/msinfo tool.sh"));
-    WriteFile(script, MarkerScript(), true);
+    const QString program = tmp().filePath(QStringLiteral("Shared Tools/msinfo tool") + ProgramSuffix);
+    MakeProgram(program);
 
-    const double pid = forms::Shell(Backslashed(script), forms::vbNormalFocus);
+    const double pid = forms::Shell(Backslashed(program), forms::vbNormalFocus);
     QVERIFY(pid > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), WaitCeiling);
+    QFile marker(program + QStringLiteral(".marker"));
+    QTRY_VERIFY_WITH_TIMEOUT(marker.exists(), WaitCeiling);
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    const QByteArray said = marker.readAll();
+    QVERIFY2(said.startsWith("started"), said.constData());
+#ifdef Q_OS_WIN
+    // Started with a normal window, as the tool's own start-up info says.
+    const QList<QByteArray> fields = said.trimmed().split(' ');
+    QCOMPARE(fields.size(), 3);
+    const uint flags = fields[1].mid(int(qstrlen("flags="))).toUInt();
+    const uint show = fields[2].mid(int(qstrlen("show="))).toUInt();
+    QVERIFY2(flags & STARTF_USESHOWWINDOW, said.constData());
+    QCOMPARE(show, uint(SW_SHOWNORMAL));
+#endif
 }
 
 void TestFiles::shellDoesNotSplitAtBlanks()
 {
-    // Were the path split at its blank, "<dir>/with" would run instead.
+    // Were the path split at its blank, "<dir>/with" would run instead
+    // (Windows adds ".exe" to a name without one).
+#ifdef Q_OS_WIN
+    const QString decoy = tmp().filePath(QStringLiteral("with.exe"));
+#else
     const QString decoy = tmp().filePath(QStringLiteral("with"));
-    const QString script = tmp().filePath(QStringLiteral("with blank.sh"));
-    WriteFile(decoy, MarkerScript(), true);
-    WriteFile(script, MarkerScript(), true);
+#endif
+    const QString program = tmp().filePath(QStringLiteral("with blank") + ProgramSuffix);
+    MakeProgram(decoy);
+    MakeProgram(program);
 
-    forms::Shell(script, forms::vbNormalFocus);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(script + QStringLiteral(".marker")), WaitCeiling);
+    forms::Shell(program, forms::vbNormalFocus);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(program + QStringLiteral(".marker")), WaitCeiling);
     QVERIFY(!QFile::exists(decoy + QStringLiteral(".marker")));
 }
 

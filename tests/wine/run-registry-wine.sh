@@ -5,16 +5,8 @@
 set -u
 wine=$1
 driver=$2
-wineserver=$(dirname "$wine")/wineserver
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/tavorix-wine.XXXXXX") || exit 1
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+source "$(dirname "$0")/fresh-prefix.sh"
 unset DISPLAY WAYLAND_DISPLAY   # console programs only; CI has no X server
-cleanup() {
-  "$wineserver" -k >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() { echo "registry reader under Windows: $*" >&2; exit 1; }
 
