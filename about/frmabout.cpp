@@ -9,7 +9,6 @@
 #include "quiz/kestrom.h"
 
 namespace {
-constexpr forms::OleColor Black = 0;
 
 void setForeColor(QLabel* label, forms::OleColor value)
 {
@@ -37,9 +36,9 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
 
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblDescription),
                        static_cast<QWidget*>(lblDisclaimer)})
-        setFontPointSize(w, 8.25);
+        setFontPointSize(w, forms::kDesignFontSize);
     for (QLabel* label : {lblDescription, lblTitle, lblDisclaimer})
-        setForeColor(label, Black);
+        setForeColor(label, forms::vbBlack);
 
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);

@@ -10,7 +10,7 @@ namespace forms {
 
 QColor ToQColor(OleColor value)
 {
-    if (value & 0x80000000u) {
+    if (value & kSystemColourBit) {
         switch (value) {
         case vbMenuText: return QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
         case vbWindowText: return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Text);

@@ -9,6 +9,9 @@ class QAbstractButton;
 
 namespace forms {
 
+// The font size of the designs' windows; Designer files keep whole points only.
+inline constexpr qreal kDesignFontSize = 8.25;
+
 class Form : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,7 +41,7 @@ protected:
     void setFixedDialogBorder();
     // Whether the window has a taskbar button of its own; set before Show().
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
-    // Designer files keep whole points only; designs use sizes like 8.25 pt.
+    // For sizes such as kDesignFontSize that a Designer file cannot hold.
     static void setFontPointSize(QWidget* widget, qreal points);
     // The client area under the menu bar, in pixels.
     void setClientSize(int width, int height);

@@ -30,7 +30,7 @@ void TextBox::applyForeColor()
 void TextBox::changeEvent(QEvent* event)
 {
     // A system colour follows the desktop when its scheme changes.
-    if (event->type() == QEvent::ApplicationPaletteChange && (foreColor_ & 0x80000000u))
+    if (event->type() == QEvent::ApplicationPaletteChange && (foreColor_ & kSystemColourBit))
         applyForeColor();
     QLineEdit::changeEvent(event);
 }

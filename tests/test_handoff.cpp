@@ -29,7 +29,7 @@ struct QuizState {
 QuizState snapshot(const Kestrom& k)
 {
     QuizState s;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k.Num.size()); ++i) {
         s.texts << k.Num[i]->text();
         s.colors << k.Num[i]->foreColor();
         s.enabled << k.Num[i]->isEnabledTo(&k); // its own state, not the window's
@@ -48,7 +48,7 @@ template <>
 char* toString(const QuizState& s)
 {
     QStringList boxes;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < s.texts.size(); ++i)
         boxes << QStringLiteral("'%1' %2 %3%4%5").arg(s.texts[i]).arg(s.colors[i], 0, 16)
                      .arg(s.enabled[i] ? "on" : "off").arg(s.ticks[i] ? " tick" : "").arg(s.crosses[i] ? " cross" : "");
     return qstrdup(qPrintable(QStringLiteral("[%1] FirstTry %2 AllCorrect %3")
@@ -69,7 +69,7 @@ class HandoffTest : public QObject {
     void playPartWay()
     {
         const QStringList answers = {"2", "3", "7", "1", "", "1", "x", "9", "3", "6"};
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             QTest::keyClicks(k->Num[i], answers[i]);
         MessageBoxCatcher catcher;
         QTest::mouseClick(k->Command1, Qt::LeftButton);

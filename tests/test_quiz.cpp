@@ -65,7 +65,7 @@ public:
     }
     void type(const QStringList& answers)
     {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             typeInto(k->Num[i], answers[i]);
     }
     QAction* action(const char* name) const { return k->findChild<QAction*>(QLatin1String(name)); }
@@ -145,7 +145,7 @@ void QuizTest::startState()
 
     QCOMPARE(QApplication::focusWidget(), k->Num[0]);
     QCOMPARE(k->FirstTry, int16_t(-1));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const uint startColor = i < 2 ? 0x80000007u : 0x80000008u;
         QCOMPARE(state(i), (BoxState{"", startColor, true, false, false}));
         QCOMPARE(k->Num[i]->maxLength(), 2);
@@ -206,7 +206,7 @@ void QuizTest::firstCheck()
 
     QList<BoxState> during;
     const auto boxes = check([&](const CaughtBox&) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             during << state(i);
     });
 
@@ -214,7 +214,7 @@ void QuizTest::firstCheck()
     QCOMPARE(boxes[0].title, ResultTitle);
     QCOMPARE(boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(boxes[0].applicationModal);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const BoxState expected = right[i] == '1' ? BoxState{answers[i], Green, false, true, false}
                                                   : BoxState{answers[i], DarkRed, true, false, true};
         QCOMPARE(during[i], expected);
@@ -232,7 +232,7 @@ void QuizTest::firstCheck()
     QVERIFY(Kestrom::IsLoaded());
     QCOMPARE(lastUnloads, 0);
     QCOMPARE(k->FirstTry, int16_t(0));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const BoxState expected = right[i] == '1' ? BoxState{answers[i], Green, false, true, false}
                                                   : BoxState{"", Black, true, false, false};
         QCOMPARE(state(i), expected);
@@ -333,7 +333,7 @@ void QuizTest::nothingChangesWhileTheMessageIsUp()
     QTest::keyClicks(k->Num[5], "3");
     QList<BoxState> before, after;
     check([&](const CaughtBox&) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             before << state(i);
         QWindow* w = k->windowHandle();
         QTest::keyClick(w, Qt::Key_F2);
@@ -342,7 +342,7 @@ void QuizTest::nothingChangesWhileTheMessageIsUp()
         QTest::keyClick(w, Qt::Key_9);
         QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             after << state(i);
     });
     QCOMPARE(after, before);
@@ -374,7 +374,7 @@ void QuizTest::newTest()
     else
         k->findChild<QAction*>("mnuNew")->trigger();
 
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < int(k->Num.size()); ++i)
         QCOMPARE(state(i), (BoxState{"", Black, true, false, false}));
     QCOMPARE(k->FirstTry, int16_t(-1));
 
@@ -389,7 +389,7 @@ void QuizTest::newTestKeepsFocus()
     QTest::keyClicks(k->Num[4], "5");
     QTest::keyClick(k->Num[4], Qt::Key_F2);
     QCOMPARE(QApplication::focusWidget(), k->Num[4]);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < int(k->Num.size()); ++i)
         QCOMPARE(state(i), (BoxState{"", Black, true, false, false}));
     QCOMPARE(k->Answers, (std::array<int16_t, 10>{2, 10, 7, 4, 5, 1, 8, 9, 3, 6}));
 }
@@ -440,7 +440,7 @@ void QuizTest::tabOrderSkipsLockedBoxes()
         visited << QApplication::focusWidget();
     }
     QList<QWidget*> expected;
-    for (int i = 1; i < 10; ++i)
+    for (int i = 1; i < int(k->Num.size()); ++i)
         expected << k->Num[i];
     expected << k->Command1 << k->Num[0] << k->Num[1];
     QCOMPARE(visited, expected);
