@@ -53,7 +53,7 @@ QPixmap LoadPicture(const QString& path)
         return *it;
     QPixmap pixmap = decode(path);
     if (pixmap.isNull())
-        throw RuntimeError(481, "Invalid picture");
+        throw RuntimeError(kInvalidPicture);
     loaded.insert(path, pixmap);
     return pixmap;
 }
