@@ -33,6 +33,10 @@ using quizplaces::kCrosses;
 using quizplaces::kMarkSize;
 using quizplaces::kTicks;
 
+// How a block of the instructions is drawn: the heading in black and grey,
+// the sub-heading in navy, each point a navy dot and navy text.
+enum class Look { Heading, SubHeading, Point };
+
 // What each answer box asks about: the way its call-out leaves the box
 // towards the window, and where the part it points at is drawn.
 struct Callout {
@@ -538,19 +542,19 @@ void TestPictures::instructionsBlocks_data()
 {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
-    QTest::addColumn<QString>("look");
-    QTest::newRow("heading") << 10 << 43 << "black";
-    QTest::newRow("sub-heading") << 53 << 67 << "navy";
-    QTest::newRow("point 1") << 75 << 107 << "point";
-    QTest::newRow("point 2") << 111 << 143 << "point";
-    QTest::newRow("point 3") << 147 << 161 << "point";
+    QTest::addColumn<Look>("look");
+    QTest::newRow("heading") << 10 << 43 << Look::Heading;
+    QTest::newRow("sub-heading") << 53 << 67 << Look::SubHeading;
+    QTest::newRow("point 1") << 75 << 107 << Look::Point;
+    QTest::newRow("point 2") << 111 << 143 << Look::Point;
+    QTest::newRow("point 3") << 147 << 161 << Look::Point;
 }
 
 void TestPictures::instructionsBlocks()
 {
     QFETCH(int, top);
     QFETCH(int, bottom);
-    QFETCH(QString, look);
+    QFETCH(Look, look);
     const QImage img = LoadPicture(QStringLiteral("instructions.bmp"));
     const QRect band(QPoint(0, top), QPoint(649, bottom));
 
@@ -564,21 +568,24 @@ void TestPictures::instructionsBlocks()
     QVERIFY(rowHasInk(top));
     QVERIFY(rowHasInk(bottom) || rowHasInk(bottom - 1));
 
-    if (look == "black") {
+    switch (look) {
+    case Look::Heading:
         QVERIFY(HasColour(img, band, kBlack));
         for (int y = top; y <= bottom; ++y)
             for (int x = 0; x < 650; ++x) {
                 const QRgb c = img.pixel(x, y);
                 QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c), "heading not in black and grey");
             }
-    } else if (look == "navy") {
+        break;
+    case Look::SubHeading:
         QVERIFY(HasColour(img, band, kNavy));
         for (int y = top; y <= bottom; ++y)
             for (int x = 0; x < 650; ++x) {
                 const QRgb c = img.pixel(x, y);
                 QVERIFY2(qRed(c) == qGreen(c) && qBlue(c) >= qRed(c), "sub-heading not in navy");
             }
-    } else {
+        break;
+    case Look::Point: {
         // Plain navy pixels; a 7 x 7 dot 26 pixels from the left, the text
         // from 42 pixels on.
         const auto stray = StrayPixel(img, band, {kWhite, kNavy});
@@ -595,6 +602,8 @@ void TestPictures::instructionsBlocks()
         QVERIFY(!StrayPixel(img, QRect(26, dotTop - 1, 7, 1), {kWhite}));
         QVERIFY(!StrayPixel(img, QRect(26, dotTop + 7, 7, 1), {kWhite}));
         QVERIFY(HasColour(img, QRect(QPoint(42, top), QPoint(44, bottom)), kNavy));
+        break;
+    }
     }
 }
 
