@@ -13,7 +13,7 @@ namespace {
 void setForeColor(QLabel* label, forms::OleColor value)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, forms::ToQColor(value));
+    p.setColor(QPalette::WindowText, forms::toQColor(value));
     label->setPalette(p);
 }
 } // namespace
@@ -43,8 +43,8 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdOK_Click(); }); });
-    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdSysInfo_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { forms::handle([this] { cmdOK_Click(); }); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { forms::handle([this] { cmdSysInfo_Click(); }); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -8,7 +8,7 @@
 
 namespace forms {
 
-QColor ToQColor(OleColor value)
+QColor toQColor(OleColor value)
 {
     if (value & kSystemColourBit) {
         switch (value) {

@@ -16,6 +16,6 @@ constexpr OleColor vbMenuText = 0x80000007;
 constexpr OleColor vbWindowText = 0x80000008;
 
 // Throws RuntimeError 380 for a system colour that the program does not know.
-QColor ToQColor(OleColor value);
+QColor toQColor(OleColor value);
 
 } // namespace forms

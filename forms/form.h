@@ -1,6 +1,11 @@
 #pragma once
 // A window of the program: one default instance per window class, loaded on
 // first reference, with Load and Unload events, a default and a cancel button.
+//
+// Naming in forms/: what stands for the design's own names keeps their spelling
+// (Show, Unload, SetFocus, Form_Load, Click, MsgBox, Shell, vbBlack), and so do a
+// window's default instance and its loaded state (Default, IsLoaded); the
+// layer's own helpers are lowerCamelCase (setClientSize, isLoaded, handle).
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>

@@ -8,7 +8,7 @@ namespace forms {
 
 // Runs one event handler. A run-time error that the handler does not catch
 // shows the error box and ends the program at once.
-void Handle(const std::function<void()>& handler) noexcept;
+void handle(const std::function<void()>& handler) noexcept;
 
 // Ends the program at once: no Unload event of any window runs.
 void End();

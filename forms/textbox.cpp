@@ -10,14 +10,14 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { applyForeColor(); }
 
 void TextBox::setForeColor(OleColor value)
 {
-    ToQColor(value); // refuse an unknown colour before taking it
+    toQColor(value); // refuse an unknown colour before taking it
     foreColor_ = value;
     applyForeColor();
 }
 
 void TextBox::applyForeColor()
 {
-    const QColor color = ToQColor(foreColor_);
+    const QColor color = toQColor(foreColor_);
     QPalette p = palette();
     // A locked box keeps its own colours: a right answer stays green.
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -17,7 +17,7 @@ Form3::Form3() : ui(std::make_unique<Ui::Form3>())
 
     // Neither default nor cancel button: Esc does nothing here, and Enter
     // presses OK only while it has the focus.
-    connect(Command1, &QPushButton::clicked, this, [this] { forms::Handle([this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { forms::handle([this] { Command1_Click(); }); });
 }
 
 Form3::~Form3() = default;

@@ -28,7 +28,7 @@ Kestrom::Kestrom() : ui(std::make_unique<Ui::Kestrom>())
     setDefaultButton(Command1);
 
     auto on = [this](auto* sender, auto signal, void (Kestrom::*handler)()) {
-        connect(sender, signal, this, [this, handler] { forms::Handle([&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] { forms::handle([&] { (this->*handler)(); }); });
     };
     on(Command1, &QToolButton::clicked, &Kestrom::Command1_Click);
     on(ui->mnuCheck, &QAction::triggered, &Kestrom::mnuCheck_Click);
@@ -37,7 +37,7 @@ Kestrom::Kestrom() : ui(std::make_unique<Ui::Kestrom>())
     on(ui->mnuAbout, &QAction::triggered, &Kestrom::mnuAbout_Click);
     on(ui->mnuExit, &QAction::triggered, &Kestrom::mnuExit_Click);
     for (int16_t i = 0; i < int16_t(Num.size()); ++i)
-        connect(Num[i], &forms::TextBox::Click, this, [this, i] { forms::Handle([&] { Num_Click(i); }); });
+        connect(Num[i], &forms::TextBox::Click, this, [this, i] { forms::handle([&] { Num_Click(i); }); });
 }
 
 Kestrom::~Kestrom() = default;

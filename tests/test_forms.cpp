@@ -344,7 +344,7 @@ private slots:
     {
         QFETCH(uint, value);
         QFETCH(QColor, color);
-        QCOMPARE(forms::ToQColor(value), color);
+        QCOMPARE(forms::toQColor(value), color);
     }
 
     void invalidColorsRaiseAnError_data()
@@ -357,7 +357,7 @@ private slots:
     {
         QFETCH(uint, value);
         try {
-            forms::ToQColor(value);
+            forms::toQColor(value);
             QFAIL("no error");
         } catch (const forms::RuntimeError& e) {
             QCOMPARE(e.number(), 380);
@@ -411,7 +411,7 @@ private slots:
     {
         MessageBoxCatcher catcher;
         bool ran = false;
-        forms::Handle([&] {
+        forms::handle([&] {
             ran = true;
             throw forms::RuntimeError(91, "Object variable not set");
         });
