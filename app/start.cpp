@@ -1,6 +1,7 @@
 #include "app/start.h"
 
 #include "forms/app.h"
+#include "forms/desktop.h"
 #include "forms/runtime.h"
 #include "quiz/kestrom.h"
 
@@ -14,7 +15,8 @@ void StartUp()
                                             .arg(forms::App::Major())
                                             .arg(forms::App::Minor())
                                             .arg(forms::App::Revision()));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/tavorix.ico")));
+    forms::SetUpDesktop();
+    QApplication::setWindowIcon(forms::App::Icon());
     // The program ends when no window of it is loaded, not when one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,7 @@
 #include "forms/app.h"
 
 #include "appinfo.h"
+#include "forms/picture.h"
 
 namespace forms::App {
 
@@ -9,5 +10,11 @@ int16_t Major() { return TAVORIX_VERSION_MAJOR; }
 int16_t Minor() { return TAVORIX_VERSION_MINOR; }
 // The file version's third field is what the About window calls the revision.
 int16_t Revision() { return TAVORIX_VERSION_PATCH; }
+
+namespace {
+const QString IconPath = QStringLiteral(":/pictures/tavorix.ico");
+}
+QIcon Icon() { return LoadWindowIcon(IconPath); }
+QPixmap IconPicture() { return LoadPicture(IconPath); }
 
 } // namespace forms::App

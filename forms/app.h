@@ -1,5 +1,6 @@
 #pragma once
 // The application's title and version, from the project's one definition.
+#include <QIcon>
 #include <QString>
 #include <cstdint>
 
@@ -9,5 +10,8 @@ QString Title();
 int16_t Major();
 int16_t Minor();
 int16_t Revision();
+// The application icon, decoded once and shared by every window.
+QIcon Icon();
+QPixmap IconPicture();
 
 } // namespace forms::App

@@ -1,17 +1,21 @@
 #include "forms/form.h"
 
+#include "forms/app.h"
 #include "forms/runtime.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
+#include <cmath>
 #include <cstdlib>
 
 #if defined(TAVORIX_HAVE_XCB) && QT_CONFIG(xcb)
@@ -33,6 +37,89 @@ xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
     return atom;
 }
 #endif
+
+#ifdef FORMS_X11
+// Whether the window manager names an atom in _NET_SUPPORTED.
+bool managerSupports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t wanted)
+{
+    const xcb_atom_t supported = internAtom(c, "_NET_SUPPORTED");
+    auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool found = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4 && !found; ++i)
+            found = atoms[i] == wanted;
+    }
+    std::free(reply);
+    return found;
+}
+#endif
+
+// The frame that the window will get, before it is shown, in the window's
+// own pixels. An X11 window has no frame until the window manager maps it,
+// so ask the manager what it will be (_NET_REQUEST_FRAME_EXTENTS).
+QMargins frameBeforeShow(QWidget* window)
+{
+    window->winId();
+    QWindow* handle = window->windowHandle();
+#ifdef FORMS_X11
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        xcb_connection_t* c = x11->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        const xcb_atom_t request = internAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        const xcb_atom_t extents = internAtom(c, "_NET_FRAME_EXTENTS");
+        if (request == XCB_ATOM_NONE || !managerSupports(c, root, request))
+            return {};
+        const auto id = xcb_window_t(window->winId());
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = id;
+        ev.type = request;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&ev));
+        xcb_flush(c);
+        // The manager answers by setting the property; a busy one may take a
+        // while, one that never answers leaves the frame unknown.
+        const QDeadlineTimer deadline(2000);
+        do {
+            auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, id, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+            const bool got = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
+            QMargins native;
+            if (got) {
+                const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+                native = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+            }
+            std::free(reply);
+            if (got) {
+                // Rounded up, so that a frame placed on the screen's edge stays on it.
+                const qreal ratio = handle ? handle->devicePixelRatio() : 1.0;
+                const auto up = [ratio](int v) { return int(std::ceil(v / ratio - 0.01)); };
+                return QMargins(up(native.left()), up(native.top()), up(native.right()), up(native.bottom()));
+            }
+        } while (!deadline.hasExpired());
+        return {};
+    }
+#endif
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// Qt names an owner to X11 only for dialogs and tool windows, and takes the
+// name away from any other window as it maps it; so name it once it is shown.
+// The window manager restacks the window when the name arrives.
+void nameOwnerToX11([[maybe_unused]] QWidget* window, [[maybe_unused]] QWidget* owner)
+{
+#ifdef FORMS_X11
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const auto ownerId = xcb_window_t(owner->winId());
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(x11->connection());
+#endif
+}
 
 // X11 has no taskbar flag of its own: the window manager reads the window's
 // state before it maps the window. Elsewhere nothing to do.
@@ -65,6 +152,8 @@ Form::Form(QWidget* parent) : QMainWindow(parent)
         return true;
     }();
     Q_UNUSED(fontsMapped);
+    // Every window of the program carries the application icon.
+    setWindowIcon(App::Icon());
     // Disabling a window takes the focus from its controls; remember where it
     // was, so that enabling the window again puts it back.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -116,18 +205,43 @@ void Form::setClientSize(int width, int height)
     centralWidget()->setFixedSize(width, height);
 }
 
-void Form::Show()
+// The whole window, title bar and frame included, is centred on the screen's
+// free area. One larger than that area has its frame's top-left corner on the
+// screen, so that its title bar and menus can be reached.
+void Form::placeOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameBeforeShow(this);
+    const QRect area = screen->availableGeometry();
+    QRect outer = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size().grownBy(frame), area);
+    if (outer.width() > area.width())
+        outer.moveLeft(area.left());
+    if (outer.height() > area.height())
+        outer.moveTop(area.top());
+    setGeometry(outer.marginsRemoved(frame));
+}
+
+void Form::Show(Form* owner)
 {
     if (!shown_) {
         shown_ = true;
         ensurePolished();
         adjustSize();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (screen)
-            setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        // Not a parent widget: disabling the owner would disable this too.
+        if (owner && !owner->windowHandle())
+            owner = nullptr;
+        if (owner) {
+            winId();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+        placeOnScreen();
         if (!showInTaskbar_)
             keepOffTaskbar(this);
         show();
+        if (owner)
+            nameOwnerToX11(this, owner);
         // The first control of the tab order takes the focus.
         if (!focusWidget() || !focusWidget()->isEnabled()) {
             for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {

@@ -23,8 +23,9 @@ public:
     ~Form() override;
 
     // Modeless: loads the window if needed, shows it active and returns at once.
-    // Centred on the screen the first time it is shown after loading.
-    void Show();
+    // Centred on the screen the first time it is shown after loading. A window
+    // shown for an owner stays above it, also while the owner is disabled.
+    void Show(Form* owner = nullptr);
     // Runs the Unload event, then the window goes. Safe from its own handlers.
     void Unload();
     // Makes the window the active one.
@@ -63,6 +64,7 @@ protected:
 
 private:
     void finishUnload();
+    void placeOnScreen();
 
     bool loaded_ = false;
     bool shown_ = false;

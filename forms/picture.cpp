@@ -58,6 +58,17 @@ QPixmap LoadPicture(const QString& path)
     return pixmap;
 }
 
+QIcon LoadWindowIcon(const QString& path)
+{
+    static QHash<QString, QIcon> made;
+    auto it = made.constFind(path);
+    if (it != made.constEnd())
+        return *it;
+    const QIcon icon(LoadPicture(path));
+    made.insert(path, icon);
+    return icon;
+}
+
 Image::Image(QWidget* parent) : QWidget(parent) {}
 
 void Image::setPicture(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 // Pictures carried in the executable, and the image control that shows one.
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -10,6 +11,8 @@ namespace forms {
 // An uncompressed 24-bit bitmap is read straight from the resource data.
 // A missing or unreadable picture raises run-time error 481.
 QPixmap LoadPicture(const QString& path);
+// The same picture as a window icon, made once and shared by every window.
+QIcon LoadWindowIcon(const QString& path);
 
 // Shows its picture at the picture's own size from its top-left corner, the
 // same whether or not its window is enabled.

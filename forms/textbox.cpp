@@ -1,12 +1,89 @@
 #include "forms/textbox.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 
 namespace forms {
+namespace {
+int characters(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+} // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { applyForeColor(); }
+// Lets a change through when the text stays within the limit; otherwise keeps
+// the text around the change and as many whole characters of what was typed
+// or pasted as fit, so that "1" and a pasted "23" give "12".
+class TextBox::Limit : public QValidator {
+public:
+    explicit Limit(TextBox* box) : QValidator(box), box_(box) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        const int limit = box_->maxChars_;
+        if (characters(input) <= limit)
+            return Acceptable;
+        const QString& old = box_->accepted_;
+        qsizetype head = 0;
+        while (head < old.size() && head < input.size() && old[head] == input[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < old.size() - head && tail < input.size() - head
+               && old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
+        // The new part, widened to whole characters of the new text.
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
+        finder.setPosition(head);
+        if (!finder.isAtBoundary())
+            head = finder.toPreviousBoundary();
+        qsizetype end = input.size() - tail;
+        finder.setPosition(end);
+        if (!finder.isAtBoundary())
+            end = finder.toNextBoundary();
+        const QString after = input.mid(end);
+        for (qsizetype cut = end; cut >= head;) {
+            const QString kept = input.left(cut) + after;
+            if (characters(kept) <= limit) {
+                input = kept;
+                pos = int(cut);
+                return Acceptable;
+            }
+            if (cut == head)
+                break;
+            finder.setPosition(cut);
+            cut = qMax(head, finder.toPreviousBoundary());
+        }
+        return Invalid;
+    }
+
+private:
+    TextBox* box_;
+};
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    applyForeColor();
+    setValidator(new Limit(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+}
+
+void TextBox::setMaxLength(int characters)
+{
+    maxChars_ = characters;
+    // Trimming an existing text keeps its first characters.
+    accepted_.clear();
+    setText(text());
+    accepted_ = text();
+}
 
 void TextBox::setForeColor(OleColor value)
 {
@@ -35,20 +112,42 @@ void TextBox::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
 }
 
+bool TextBox::windowOwns(const QKeySequence& keys) const
+{
+    const auto actions = window()->findChildren<QAction*>();
+    for (const QAction* action : actions) {
+        if (action->isEnabled() && action->shortcuts().contains(keys))
+            return true;
+    }
+    return false;
+}
+
 bool TextBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        const auto actions = window()->findChildren<QAction*>();
-        for (const QAction* action : actions) {
-            if (action->isEnabled() && action->shortcuts().contains(pressed)) {
-                event->ignore();
-                return true;
-            }
+        if (windowOwns(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
         }
     }
     return QLineEdit::event(event);
+}
+
+// The standard menu names each command's key after a tab; a key that the
+// window's menus own does something else here, so it is not offered.
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    const auto actions = menu->actions();
+    for (QAction* action : actions) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab >= 0 && windowOwns(QKeySequence(text.mid(tab + 1), QKeySequence::NativeText)))
+            action->setText(text.left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event)

@@ -8,12 +8,12 @@
 // so only one of them can be open at a time.
 void Kestrom::mnuHelp_Click()
 {
-    Form3::Default().Show();
+    Form3::Default().Show(this);
     Kestrom::Default().setEnabled(false);
 }
 
 void Kestrom::mnuAbout_Click()
 {
-    frmAbout::Default().Show();
+    frmAbout::Default().Show(this);
     Kestrom::Default().setEnabled(false);
 }

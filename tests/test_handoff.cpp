@@ -57,11 +57,12 @@ bool closeBox(QWidget* window, QAbstractButton*)
     x11::closeThroughWindowManager(window);
     return true;
 }
-// Alt+F4 to the window, made active first.
+// Alt+F4 to the window, made active first by a click, as an owned window
+// keeps the focus against requests.
 bool altF4(QWidget* window, QAbstractButton*)
 {
-    window->activateWindow();
-    return waitForActive(window) && x11::keys({"alt+F4"});
+    auto* main = qobject_cast<QMainWindow*>(window);
+    return main && x11::click(main->centralWidget(), QPoint(4, 4)) && waitForActive(window) && x11::keys({"alt+F4"});
 }
 
 } // namespace
@@ -217,7 +218,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(waitForActive(w));
         if (target == KeysTo::QuizMadeActive) {
-            k->activateWindow();
+            // A click, as the owned window keeps the focus against requests.
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QVERIFY(waitForActive(k));
         }
 

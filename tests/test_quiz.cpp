@@ -143,9 +143,11 @@ void QuizTest::startState()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+    // The whole window, title bar included, is centred.
     const QRect screen = k->screen()->availableGeometry();
-    QVERIFY(qAbs(k->geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(k->geometry().center().y() - screen.center().y()) <= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(k->frameGeometry().height() > k->geometry().height(), WaitCeiling);
+    QVERIFY(qAbs(k->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(k->frameGeometry().center().y() - screen.center().y()) <= 1);
 
     QCOMPARE(QApplication::focusWidget(), k->Num[0]);
     QCOMPARE(k->FirstTry, int16_t(-1));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one test program on a private X server with a window manager, so that
 # window activation and keyboard focus behave as on a desktop.
+# TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24.
 set -u
 ceiling=30   # seconds for each start-up step; a busy machine is slow, not wrong
 until_true() {
@@ -15,14 +16,17 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 export XAUTHORITY=$work/auth
 xauth add :0 . "$cookie" 2>/dev/null
 # The server picks a free display itself and writes its number.
-Xvfb -displayfd 5 -auth "$XAUTHORITY" -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 & xpid=$!
+Xvfb -displayfd 5 -auth "$XAUTHORITY" -screen 0 "${TAVORIX_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  5>"$work/display" >/dev/null 2>&1 & xpid=$!
 until_true test -s "$work/display" || { echo "Xvfb did not start"; kill $xpid 2>/dev/null; exit 1; }
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 xauth add "$DISPLAY" . "$cookie" 2>/dev/null
 until_true xdpyinfo >/dev/null 2>&1 || { echo "X server not answering"; kill $xpid; exit 1; }
 openbox >"$work/wm.log" 2>&1 & wpid=$!
-# The window manager is running once it has named itself on the root window.
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# The window manager is at work once it has published its list of windows,
+# the last thing it does before it takes events: windows mapped earlier would
+# be framed late and placed without their frames.
+wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('; }
 until_true wm_ready || { echo "the window manager did not start:"; cat "$work/wm.log"; kill $wpid $xpid; exit 1; }
 "$@"; rc=$?
 kill $wpid $xpid 2>/dev/null; wait $xpid 2>/dev/null

@@ -47,7 +47,9 @@ void roundTrip()
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
-uint32_t atom(const char* name)
+Window root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+Atom atom(const char* name)
 {
     xcb_connection_t* c = connection();
     auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
@@ -56,16 +58,77 @@ uint32_t atom(const char* name)
     return a;
 }
 
-QList<uint32_t> atomList(QWidget* window, const char* property)
+QList<Atom> atomList(QWidget* window, const char* property)
 {
     xcb_connection_t* c = connection();
     auto cookie = xcb_get_property(c, 0, xcb_window_t(window->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
     auto* reply = xcb_get_property_reply(c, cookie, nullptr);
-    QList<uint32_t> out;
+    QList<Atom> out;
     if (reply && reply->format == 32) {
         const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
         for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
             out << data[i];
+    }
+    std::free(reply);
+    return out;
+}
+
+Window transientFor(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    auto cookie =
+        xcb_get_property(c, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
+    xcb_window_t out = XCB_WINDOW_NONE;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        out = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return out;
+}
+
+Window frameOf(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t top = root();
+    const auto own = xcb_window_t(window->winId());
+    xcb_window_t w = own;
+    for (;;) {
+        auto* reply = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+        if (!reply)
+            return None;
+        const xcb_window_t parent = reply->parent;
+        std::free(reply);
+        if (parent == top)
+            return w == own ? None : w;
+        w = parent;
+    }
+}
+
+QRect outerGeometry(Window window)
+{
+    xcb_connection_t* c = connection();
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+    if (!g)
+        return {};
+    auto* t = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root(), 0, 0), nullptr);
+    QRect out;
+    if (t)
+        out = QRect(t->dst_x - g->border_width, t->dst_y - g->border_width, g->width + 2 * g->border_width,
+                    g->height + 2 * g->border_width);
+    std::free(t);
+    std::free(g);
+    return out;
+}
+
+QList<Window> stacking()
+{
+    xcb_connection_t* c = connection();
+    auto* reply = xcb_query_tree_reply(c, xcb_query_tree(c, root()), nullptr);
+    QList<Window> out;
+    if (reply) {
+        const xcb_window_t* children = xcb_query_tree_children(reply);
+        for (int i = 0; i < xcb_query_tree_children_length(reply); ++i)
+            out << children[i];
     }
     std::free(reply);
     return out;
@@ -81,8 +144,7 @@ void closeThroughWindowManager(QWidget* window)
     ev.type = atom("_NET_CLOSE_WINDOW");
     ev.data.data32[0] = XCB_CURRENT_TIME;
     ev.data.data32[1] = 2; // from a pager or taskbar: the user's own request
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
 }
@@ -103,5 +165,14 @@ namespace x11 {
 bool keys(const QStringList& keys)
 {
     return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--clearmodifiers"} + keys) == 0;
+}
+
+bool click(QWidget* widget, QPoint at)
+{
+    const QPoint device = widget->mapToGlobal(at) * widget->devicePixelRatioF();
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(device.x()),
+                                                         QString::number(device.y()), QStringLiteral("click"),
+                                                         QStringLiteral("1")})
+        == 0;
 }
 } // namespace x11

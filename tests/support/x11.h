@@ -1,9 +1,11 @@
 #pragma once
-// The X server as the tests see it: who holds the keyboard, window-manager
-// requests, properties, and real key presses. Off X11 (the offscreen platform)
-// the first three answer as if the window system always agreed with Qt; the
-// rest exist on X11 only.
+// The X server as the tests see it: who holds the keyboard, what the window
+// manager holds about our windows, its requests, and real input. Off X11 (the
+// offscreen platform) the first three answer as if the window system always
+// agreed with Qt; the rest exist on X11 only.
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 
 #include <cstdint>
@@ -21,15 +23,31 @@ bool holdsInputFocus(QWidget* window);
 // Waits for the X server to answer one request: what it sent before is queued here.
 void roundTrip();
 
-uint32_t atom(const char* name);
+using Window = uint32_t;
+using Atom = uint32_t;
+constexpr Window None = 0;
 
+Window root();
+Atom atom(const char* name);
 // The atoms of an ATOM-list property of a window.
-QList<uint32_t> atomList(QWidget* window, const char* property);
+QList<Atom> atomList(QWidget* window, const char* property);
+// WM_TRANSIENT_FOR, or none.
+Window transientFor(QWidget* window);
+// The window manager's frame around a window: its top-level ancestor, or none
+// while the window is not framed yet.
+Window frameOf(QWidget* window);
+// A window's place and size on the screen, border included, in device pixels.
+QRect outerGeometry(Window window);
+// The top-level windows, bottom first.
+QList<Window> stacking();
 
 // Asks the window manager to close a window, as its close box does.
 void closeThroughWindowManager(QWidget* window);
 
 // Real key presses through the X server, to whichever window holds the keyboard.
 bool keys(const QStringList& keys);
+// A real left click through the X server at a point of a widget, as the
+// pupil's mouse gives it: the window manager sees it first.
+bool click(QWidget* widget, QPoint at);
 
 } // namespace x11

@@ -1,0 +1,75 @@
+#include "forms/desktop.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QtGui/qtguiglobal.h>
+
+#include <cstring>
+
+#if defined(TAVORIX_HAVE_XCB) && QT_CONFIG(xcb)
+#define FORMS_X11 1
+#include <xcb/xcb.h>
+#endif
+
+namespace forms {
+
+QString DisplayProblem([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
+{
+#ifdef FORMS_X11
+    // A platform named on the command line or for a Wayland session is Qt's
+    // own choice to make.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return {};
+    }
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const bool wayland = qgetenv("XDG_SESSION_TYPE") == "wayland" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty() ? wayland : !platform.startsWith("xcb"))
+        return {};
+    const QByteArray display = qgetenv("DISPLAY");
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    if (opened)
+        return {};
+    if (display.isEmpty())
+        return QStringLiteral("no display could be opened: DISPLAY is not set");
+    return QStringLiteral("no display could be opened at \"%1\"").arg(QString::fromLocal8Bit(display));
+#else
+    return {};
+#endif
+}
+
+void LoadQtTranslations()
+{
+    static QTranslator* loaded = nullptr;
+    if (loaded) {
+        QCoreApplication::removeTranslator(loaded);
+        delete loaded;
+        loaded = nullptr;
+    }
+    auto* translator = new QTranslator;
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+        loaded = translator;
+    } else {
+        delete translator;
+    }
+}
+
+void SetUpDesktop()
+{
+    LoadQtTranslations();
+    // fontconfig's generic sans-serif is whatever the machine happens to have
+    // (with only the program's own fonts installed, a monospaced face); take
+    // the face that the windows' own fonts map to, at the desktop's size.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("Liberation Sans")});
+    QApplication::setFont(font);
+}
+
+} // namespace forms

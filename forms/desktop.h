@@ -1,0 +1,21 @@
+#pragma once
+// What the program takes from the desktop it runs on: a display to open, Qt's
+// own texts in the user's language, and a proportional face for everything
+// that Qt draws in its default font (menus, message boxes, buttons).
+#include <QString>
+
+namespace forms {
+
+// Before QApplication exists: why no display can be opened, or an empty text
+// when one can (or when the platform is not X11 and Qt decides for itself).
+// Qt aborts the process when its platform fails; this lets the program say so
+// in one line instead.
+QString DisplayProblem(int argc, char* argv[]);
+
+// Once QApplication exists: Qt's translations for the user's locale, and the
+// default font.
+void SetUpDesktop();
+// Loads Qt's own translations for QLocale(), replacing any loaded before.
+void LoadQtTranslations();
+
+} // namespace forms

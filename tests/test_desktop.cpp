@@ -1,0 +1,256 @@
+// The program on a real X server under a window manager, as a pupil meets it:
+// where its windows land, a secondary window staying above the quiz window
+// whatever is clicked, Qt's own texts in Bulgarian with no Cut on Ctrl+X, and
+// the answer boxes' two-character limit counted in whole characters.
+#include "about/frmabout.h"
+#include "forms/desktop.h"
+#include "forms/runtime.h"
+#include "quiz/form3.h"
+#include "quiz/kestrom.h"
+#include "support/windows.h"
+#include "support/windowtest.h"
+#include "support/x11.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+// Twice the centre, so that odd and even sizes compare exactly.
+int doubledCentre(int start, int length) { return 2 * start + length; }
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+    Kestrom* k = nullptr;
+
+    QWidget* open(const QString& window)
+    {
+        if (window == "quiz")
+            return k;
+        if (!trigger(k, window == "about" ? "mnuAbout" : "mnuHelp"))
+            return nullptr;
+        if (window == "about")
+            return frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
+        return Form3::IsLoaded() ? static_cast<QWidget*>(&Form3::Default()) : nullptr;
+    }
+
+    static QTestData& windowRow(const char* name) { return QTest::newRow(name) << QString::fromLatin1(name); }
+
+private slots:
+    void initTestCase()
+    {
+        forms::setEndAction([] {});
+        forms::setLastFormUnloadedAction([] {});
+    }
+    void init()
+    {
+        k = &Kestrom::Default();
+        k->Show();
+        QVERIFY(waitForActive(k));
+    }
+    void cleanup()
+    {
+        UnloadAllWindows();
+        k = nullptr;
+    }
+
+    // The whole frame, title bar included, is centred on the screen's free
+    // area; a window larger than that area has its frame's top-left corner on
+    // the screen. Run on a large screen and on a small, scaled one.
+    void placement_data()
+    {
+        QTest::addColumn<QString>("window");
+        windowRow("quiz");
+        windowRow("instructions");
+        windowRow("about");
+    }
+    void placement()
+    {
+        QFETCH(QString, window);
+        QWidget* w = open(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w, WaitCeiling));
+        const qreal ratio = w->devicePixelRatioF();
+        const QRect logical = w->screen()->availableGeometry();
+        const QRect area(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
+                         QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+        const int slack = int(std::ceil(ratio)); // one pixel of the window's own
+        QTRY_VERIFY_WITH_TIMEOUT(x11::frameOf(w) != x11::None, WaitCeiling);
+        const auto placed = [&](QString* why) {
+            const QRect frame = x11::outerGeometry(x11::frameOf(w));
+            const QRect client = x11::outerGeometry(x11::Window(w->winId()));
+            *why = QStringLiteral("frame (%1,%2 %3x%4), client (%5,%6 %7x%8), area (%9,%10 %11x%12)")
+                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                       .arg(client.x()).arg(client.y()).arg(client.width()).arg(client.height())
+                       .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+            // A frame that is no larger than the window is no frame at all.
+            if (frame.height() <= client.height())
+                return false;
+            const auto fits = [&](int start, int length, int areaStart, int areaLength) {
+                if (length <= areaLength)
+                    return std::abs(doubledCentre(start, length) - doubledCentre(areaStart, areaLength)) <= 2 * slack;
+                return start >= areaStart && start <= areaStart + slack;
+            };
+            return fits(frame.x(), frame.width(), area.x(), area.width())
+                && fits(frame.y(), frame.height(), area.y(), area.height());
+        };
+        QString why;
+        QTRY_VERIFY2_WITH_TIMEOUT(placed(&why), qPrintable(why), WaitCeiling);
+        qInfo("%s: %s", qPrintable(window), qPrintable(why));
+    }
+
+    // A secondary window is owned by the quiz window, so the window manager
+    // keeps it above: a real click on the disabled quiz window does not hide
+    // it. Each keeps its taskbar button, or its lack of one.
+    void secondaryStaysAbove_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("taskbarButton");
+        QTest::newRow("instructions") << "instructions" << true;
+        QTest::newRow("about") << "about" << false;
+    }
+    void secondaryStaysAbove()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, taskbarButton);
+        QWidget* w = open(window);
+        QVERIFY(w);
+        QVERIFY(waitForActive(w));
+        QCOMPARE(x11::transientFor(w), x11::Window(k->winId()));
+        QTRY_VERIFY_WITH_TIMEOUT(x11::frameOf(w) != x11::None, WaitCeiling);
+        QCOMPARE(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")),
+                 taskbarButton);
+
+        // A release reaching the program is the sign that the X server has passed the click on.
+        EventCounter counter(QEvent::MouseButtonRelease);
+        k->windowHandle()->installEventFilter(&counter);
+        // A corner of the quiz picture that the secondary window does not cover.
+        QVERIFY(!w->frameGeometry().contains(k->centralWidget()->mapToGlobal(QPoint(4, 4))));
+        QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
+        // The window manager has acted on the click once it reaches the program.
+        QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, WaitCeiling);
+        const auto stack = x11::stacking();
+        QVERIFY(stack.indexOf(x11::frameOf(w)) > stack.indexOf(x11::frameOf(k)));
+        QVERIFY(!k->isEnabled());
+        QVERIFY(w->isVisible());
+        QCOMPARE(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")),
+                 taskbarButton);
+    }
+
+    // Qt's own texts come in the user's language, and the answer box's menu
+    // offers no key that the window's menus own: Ctrl+X ends the program. Qt
+    // leaves out a key only while its window is active; a right-click can
+    // reach the quiz window before it is.
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("quizActive");
+        QTest::newRow("Bulgarian") << "bg_BG" << true;
+        QTest::newRow("English") << "en_US" << true;
+        QTest::newRow("Bulgarian, another window active") << "bg_BG" << false;
+        QTest::newRow("English, another window active") << "en_US" << false;
+    }
+    void contextMenu()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, quizActive);
+        QWidget other;
+        if (!quizActive) {
+            other.show();
+            QVERIFY(waitForActive(&other));
+        }
+        QLocale::setDefault(QLocale(locale));
+        forms::LoadQtTranslations();
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::system());
+            forms::LoadQtTranslations();
+        });
+
+        QWidget* box = k->Num[3];
+        QCoreApplication::postEvent(box, new QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                                               box->mapToGlobal(QPoint(5, 5))));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), WaitCeiling);
+        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        const auto closeMenu = qScopeGuard([menu] { menu->close(); });
+
+        // Cut, as Qt's translation for the locale names it.
+        const QString cut = QCoreApplication::translate("QLineEdit", "Cu&t");
+        if (locale == "bg_BG")
+            QVERIFY2(cut.contains(QRegularExpression("\\p{Cyrillic}")), qPrintable(cut));
+        else
+            QCOMPARE(cut, QStringLiteral("Cu&t"));
+        QStringList captions;
+        for (const QAction* action : menu->actions())
+            captions << action->text().section('\t', 0, 0);
+        QVERIFY2(captions.contains(cut), qPrintable(captions.join(" | ")));
+        const QString ctrlX = QKeySequence(Qt::CTRL | Qt::Key_X).toString(QKeySequence::NativeText);
+        int keysShown = 0;
+        for (const QAction* action : menu->actions()) {
+            QVERIFY2(!action->text().contains(ctrlX) && !action->text().contains("Ctrl+X"), qPrintable(action->text()));
+            keysShown += action->text().contains('\t');
+        }
+        QVERIFY(keysShown > 0); // the other commands still show their keys
+    }
+
+    // The limit counts characters as the pupil sees them, and never leaves
+    // half of one in the box.
+    void wholeCharacters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        const QString smile = QStringLiteral("\U0001F600");
+        const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD"); // with a skin tone: one character
+        const QString flag = QStringLiteral("\U0001F1E7\U0001F1EC");
+        const QString accented = QStringLiteral("\u0435\u0301"); // Cyrillic e and a combining acute
+        QTest::newRow("digits pasted") << "" << 0 << "paste" << "123" << "12";
+        QTest::newRow("digits pasted after one") << "1" << 1 << "paste" << "23" << "12";
+        QTest::newRow("third digit typed") << "12" << 2 << "type" << "3" << "12";
+        QTest::newRow("digit typed in front of two") << "12" << 0 << "type" << "3" << "12";
+        QTest::newRow("emoji pasted after a digit") << "1" << 1 << "paste" << smile << "1" + smile;
+        QTest::newRow("emoji pasted before a digit") << "1" << 0 << "paste" << smile << smile + "1";
+        QTest::newRow("three emoji pasted") << "" << 0 << "paste" << smile + smile + smile << smile + smile;
+        QTest::newRow("emoji with a digit between") << "" << 0 << "paste" << "1" + smile + "2" << "1" + smile;
+        QTest::newRow("digit typed after an emoji") << smile << 2 << "type" << "5" << smile + "5";
+        QTest::newRow("emoji pasted into a full box") << "12" << 1 << "paste" << smile << "12";
+        QTest::newRow("emoji with a modifier") << "1" << 1 << "paste" << thumb + thumb << "1" + thumb;
+        QTest::newRow("flag") << "1" << 1 << "paste" << flag + flag << "1" + flag;
+        QTest::newRow("letter with its accent") << "1" << 1 << "paste" << accented + accented << "1" + accented;
+        QTest::newRow("emoji over a selection") << "12" << -1 << "paste" << smile + smile + smile << smile + smile;
+    }
+    void wholeCharacters()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        forms::TextBox* box = k->Num[0];
+        box->setFocus();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), box, WaitCeiling);
+        box->setText(before);
+        if (cursor < 0)
+            box->selectAll();
+        else
+            box->setCursorPosition(cursor);
+        if (how == "paste") {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(box, input);
+        }
+        QCOMPARE(box->text(), after);
+        QVERIFY(box->text().isValidUtf16());
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
