@@ -9,12 +9,11 @@
 #include "quiz/kestrom.h"
 
 namespace {
-constexpr forms::OleColor Black = 0;
 
 void setForeColor(QLabel* label, forms::OleColor value)
 {
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, forms::ToQColor(value));
+    p.setColor(QPalette::WindowText, forms::toQColor(value));
     label->setPalette(p);
 }
 } // namespace
@@ -38,15 +37,15 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
 
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(lblDescription),
                        static_cast<QWidget*>(lblDisclaimer)})
-        setFontPointSize(w, 8.25);
+        setFontPointSize(w, forms::kDesignFontSize);
     for (QLabel* label : {lblDescription, lblTitle, lblDisclaimer})
-        setForeColor(label, Black);
+        setForeColor(label, forms::vbBlack);
 
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdOK_Click(); }); });
-    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { forms::Handle([this] { cmdSysInfo_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { forms::handle([this] { cmdOK_Click(); }); });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { forms::handle([this] { cmdSysInfo_Click(); }); });
 }
 
 frmAbout::~frmAbout() = default;

@@ -1,16 +1,14 @@
 #pragma once
 // Reading one registry value as text, over a small registry interface of our
-// own: advapi32 on Windows, an in-memory stand-in elsewhere and in tests.
+// own: advapi32 on Windows, an empty registry elsewhere, a stand-in in tests.
 //
 // Plain C++ without Qt: the Windows side is also built with MinGW alone and
 // run under Wine against a real registry. Include this header before
 // <windows.h>, which defines some of the same names as macros.
-#include <cstddef>
+#include "forms/runtimeerror.h"
+
 #include <cstdint>
-#include <map>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace about {
 
@@ -30,7 +28,6 @@ inline constexpr std::uint32_t REG_BINARY = 3;
 inline constexpr std::uint32_t REG_DWORD = 4;
 inline constexpr std::uint32_t REG_MULTI_SZ = 7;
 
-inline constexpr std::uint32_t KEY_QUERY_VALUE = 0x0001;
 inline constexpr std::uint32_t KEY_READ = 0x20019;
 inline constexpr std::uint32_t KEY_ALL_ACCESS = 0xF003F;
 
@@ -65,87 +62,20 @@ public:
 std::u16string Cp1251ToText(const std::string& bytes);
 std::string TextToCp1251(const std::u16string& text);
 
-// The registry of a machine without one: keys holding typed values as raw
-// bytes. Names are ANSI bytes and compared without regard to ASCII case.
-// It starts empty. Its ANSI code page is Windows-1251.
-class StandInRegistry : public Registry {
-public:
-    // Creates the key and the levels above it. grantedAccess is what the
-    // current user may open it with (an ordinary user gets KEY_READ under
-    // HKEY_LOCAL_MACHINE on Windows).
-    void AddKey(RegKey root, const std::string& path, std::uint32_t grantedAccess = KEY_ALL_ACCESS);
-    // Sets a value, creating its key when missing.
-    void SetValue(RegKey root, const std::string& path, const std::string& valueName,
-                  std::uint32_t type, const std::string& data);
-    void Clear();
-
-    long OpenKey(RegKey root, const std::string& subKey, std::uint32_t access, RegKey& key) override;
-    long QueryValue(RegKey key, const std::string& valueName, std::uint32_t& type,
-                    unsigned char* data, std::uint32_t& size) override;
-    long CloseKey(RegKey key) override;
-    std::u16string AnsiToText(const std::string& bytes) const override;
-    std::string TextToAnsi(const std::u16string& text) const override;
-
-    // What the callers did, for tests.
-    struct Open {
-        std::string path;      // full path below the root, as asked
-        std::uint32_t access;
-        long result;
-        RegKey key;            // the handle given, when result is 0
-    };
-    const std::vector<Open>& Opens() const { return opens_; }
-    const std::vector<std::string>& QueriedValues() const { return queried_; }
-    const std::vector<RegKey>& Closes() const { return closes_; }
-    std::size_t OpenHandleCount() const { return handles_.size(); }
-    void ClearLog();
-
-private:
-    struct Value {
-        std::uint32_t type;
-        std::string data;
-    };
-    struct Key {
-        std::uint32_t grantedAccess = KEY_ALL_ACCESS;
-        std::map<std::string, Value> values;   // by lower-cased name
-    };
-    static std::string Fold(const std::string& name);
-    static std::string JoinPath(RegKey root, const std::string& path);
-    bool ResolveRoot(RegKey root, std::string& prefix) const;
-
-    std::map<std::string, Key> keys_;          // by folded "root\path"
-    std::map<RegKey, std::string> handles_;    // open handles to folded key ids
-    RegKey nextHandle_ = 0x100;
-    std::vector<Open> opens_;
-    std::vector<std::string> queried_;
-    std::vector<RegKey> closes_;
-};
-
-// The registry that the program reads: advapi32 on Windows, an empty stand-in
-// elsewhere.
+// The registry that the program reads: advapi32 on Windows, one without any
+// key elsewhere.
 Registry& SystemRegistry();
 // The registry that GetKeyValue uses; tests put a stand-in here. nullptr
 // goes back to SystemRegistry().
 Registry& CurrentRegistry();
 void SetCurrentRegistry(Registry* registry);
 
-// A run-time error raised by the reader: the number and description are
-// those of the forms run time's "Invalid procedure call or argument".
-class ReaderError : public std::runtime_error {
-public:
-    ReaderError(int number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
 // Reads the value SubKeyRef of the key KeyName under KeyRoot into KeyVal.
 // Result -1 (true) when read: KeyVal holds the text of a REG_SZ, the decimal
 // digits of a REG_DWORD (read as unsigned), or is left as it was for any
 // other type. Result 0 (false) when the key or the value could not be read
 // (no such key or value, data over 1024 bytes, no access): KeyVal is empty.
-// A value without data bytes throws ReaderError with KeyVal unchanged.
+// A value without data bytes raises run-time error 5 with KeyVal unchanged.
 // The key is opened for reading only, and closed again on every way out.
 std::int16_t GetKeyValue(Registry& registry, RegKey& KeyRoot, std::u16string& KeyName,
                          std::u16string& SubKeyRef, std::u16string& KeyVal);

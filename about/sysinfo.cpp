@@ -3,7 +3,6 @@
 #include "about/registry.h"
 #include "forms/files.h"
 #include "forms/msgbox.h"
-#include "forms/runtime.h"
 
 #include <exception>
 
@@ -45,12 +44,7 @@ std::int16_t GetKeyValue(std::int32_t& KeyRoot, QString& KeyName, QString& SubKe
     std::u16string name = KeyName.toStdU16String();
     std::u16string valueName = SubKeyRef.toStdU16String();
     std::u16string value = KeyVal.toStdU16String();
-    std::int16_t result = 0;
-    try {
-        result = about::GetKeyValue(CurrentRegistry(), KeyRoot, name, valueName, value);
-    } catch (const ReaderError& e) {
-        throw forms::RuntimeError(e.number(), e.what());
-    }
+    const std::int16_t result = about::GetKeyValue(CurrentRegistry(), KeyRoot, name, valueName, value);
     KeyVal = QString::fromStdU16String(value);
     return result;
 }

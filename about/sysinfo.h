@@ -1,12 +1,6 @@
 #pragma once
 // The System information command of the About window and the registry
-// reader it uses. frmAbout::StartSysInfo() and frmAbout::GetKeyValue(...)
-// forward here unchanged:
-//
-//   void frmAbout::StartSysInfo() { about::StartSysInfo(); }
-//   int16_t frmAbout::GetKeyValue(int32_t& KeyRoot, QString& KeyName,
-//                                 QString& SubKeyRef, QString& KeyVal)
-//   { return about::GetKeyValue(KeyRoot, KeyName, SubKeyRef, KeyVal); }
+// reader it uses; frmAbout's StartSysInfo and GetKeyValue forward here.
 #include <QString>
 
 #include <cstdint>

@@ -20,5 +20,5 @@ void StartUp()
     // The program ends when no window of it is loaded, not when one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    forms::Handle([] { Kestrom::Default().Show(); });
+    forms::handle([] { Kestrom::Default().Show(); });
 }

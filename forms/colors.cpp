@@ -8,17 +8,17 @@
 
 namespace forms {
 
-QColor ToQColor(OleColor value)
+QColor toQColor(OleColor value)
 {
-    if (value & 0x80000000u) {
+    if (value & kSystemColourBit) {
         switch (value) {
         case vbMenuText: return QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText);
         case vbWindowText: return QApplication::palette("QLineEdit").color(QPalette::Active, QPalette::Text);
-        default: throw RuntimeError(380, "Invalid property value");
+        default: throw RuntimeError(kInvalidPropertyValue);
         }
     }
     if (value > 0xFFFFFFu)
-        throw RuntimeError(380, "Invalid property value");
+        throw RuntimeError(kInvalidPropertyValue);
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 

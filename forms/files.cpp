@@ -33,7 +33,7 @@ QString NativePath(const QString& path)
 QString Dir(const QString& path, int attributes)
 {
     if (attributes != vbNormal)
-        throw RuntimeError(5, "Invalid procedure call or argument");
+        throw RuntimeError(kInvalidCall);
     if (path.isEmpty())
         return QString();
     const QFileInfo info(NativePath(path));
@@ -47,10 +47,10 @@ QString Dir(const QString& path, int attributes)
 double Shell(const QString& path, int windowStyle)
 {
     if (windowStyle != vbNormalFocus)
-        throw RuntimeError(5, "Invalid procedure call or argument");
+        throw RuntimeError(kInvalidCall);
     const std::optional<qint64> pid = starter() ? starter()(path, windowStyle) : StartProgram(path, windowStyle);
     if (!pid)
-        throw RuntimeError(53, "File not found");
+        throw RuntimeError(kFileNotFound);
     return double(*pid);
 }
 

@@ -327,7 +327,7 @@ void Form::closeEvent(QCloseEvent* event)
     }
     // The close box and Alt+F4 unload the window.
     bool cancelled = false;
-    Handle([&] {
+    handle([&] {
         int16_t cancel = 0;
         Form_Unload(cancel);
         cancelled = cancel != 0;

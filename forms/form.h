@@ -1,6 +1,11 @@
 #pragma once
 // A window of the program: one default instance per window class, loaded on
 // first reference, with Load and Unload events, a default and a cancel button.
+//
+// Naming in forms/: what stands for the design's own names keeps their spelling
+// (Show, Unload, SetFocus, Form_Load, Click, MsgBox, Shell, vbBlack), and so do a
+// window's default instance and its loaded state (Default, IsLoaded); the
+// layer's own helpers are lowerCamelCase (setClientSize, isLoaded, handle).
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
@@ -8,6 +13,9 @@
 class QAbstractButton;
 
 namespace forms {
+
+// The font size of the designs' windows; Designer files keep whole points only.
+inline constexpr qreal kDesignFontSize = 8.25;
 
 class Form : public QMainWindow {
     Q_OBJECT
@@ -39,7 +47,7 @@ protected:
     void setFixedDialogBorder();
     // Whether the window has a taskbar button of its own; set before Show().
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
-    // Designer files keep whole points only; designs use sizes like 8.25 pt.
+    // For sizes such as kDesignFontSize that a Designer file cannot hold.
     static void setFontPointSize(QWidget* widget, qreal points);
     // The client area under the menu bar, in pixels.
     void setClientSize(int width, int height);

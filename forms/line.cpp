@@ -13,7 +13,7 @@ Line::Line(QWidget* parent) : QWidget(parent)
 
 void Line::setBorderColor(OleColor value)
 {
-    ToQColor(value); // refuse an unknown colour before taking it
+    toQColor(value); // refuse an unknown colour before taking it
     borderColor_ = value;
     update();
 }
@@ -21,7 +21,7 @@ void Line::setBorderColor(OleColor value)
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(borderColor_));
+    p.fillRect(rect(), toQColor(borderColor_));
 }
 
 } // namespace forms

@@ -15,7 +15,7 @@ void MsgBox(const QString& prompt, int style, const QString& title)
     case vbOKOnly: icon = QMessageBox::NoIcon; break;
     case vbExclamation: icon = QMessageBox::Warning; break;
     case vbInformation: icon = QMessageBox::Information; break;
-    default: throw RuntimeError(5, "Invalid procedure call or argument");
+    default: throw RuntimeError(kInvalidCall);
     }
     QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok,
                     QApplication::activeWindow());

@@ -61,7 +61,7 @@ double CDbl(const QString& text, const QLocale& locale)
     bool ok = false;
     const double value = c ? QLocale::c().toDouble(*c, &ok) : 0.0;
     if (!ok)
-        throw RuntimeError(13, "Type mismatch");
+        throw RuntimeError(kTypeMismatch);
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/picture.h"
 
+#include "forms/bitmap.h"
 #include "forms/runtime.h"
 
 #include <QHash>
@@ -14,13 +15,15 @@ namespace {
 // A bottom-up, uncompressed 24-bit bitmap wrapped without a decoder pass.
 QImage fromBitmap(const uchar* data, qint64 size)
 {
-    if (size < 54 || data[0] != 'B' || data[1] != 'M')
+    using namespace bmp;
+    if (size < kHeadersSize || data[0] != 'B' || data[1] != 'M')
         return {};
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(data + at); };
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(data + at); };
-    const quint32 offset = u32(10);
-    const qint32 width = qint32(u32(18)), height = qint32(u32(22));
-    if (u32(14) < 40 || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || width <= 0 || height <= 0)
+    const quint32 offset = u32(kPixelsAt);
+    const qint32 width = qint32(u32(kWidthAt)), height = qint32(u32(kHeightAt));
+    if (u32(kInfoSizeAt) < kInfoHeaderSize || u16(kPlanesAt) != 1 || u16(kBitCountAt) != 24
+        || u32(kCompressionAt) != 0 || width <= 0 || height <= 0)
         return {};
     const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
     if (offset > quint64(size) || quint64(size) - offset < quint64(stride) * quint64(height))
@@ -50,7 +53,7 @@ QPixmap LoadPicture(const QString& path)
         return *it;
     QPixmap pixmap = decode(path);
     if (pixmap.isNull())
-        throw RuntimeError(481, "Invalid picture");
+        throw RuntimeError(kInvalidPicture);
     loaded.insert(path, pixmap);
     return pixmap;
 }

@@ -35,7 +35,7 @@ void showErrorBox(const QString& text)
 
 } // namespace
 
-void Handle(const std::function<void()>& handler) noexcept
+void handle(const std::function<void()>& handler) noexcept
 {
     try {
         handler();

@@ -87,14 +87,14 @@ void TextBox::setMaxLength(int characters)
 
 void TextBox::setForeColor(OleColor value)
 {
-    ToQColor(value); // refuse an unknown colour before taking it
+    toQColor(value); // refuse an unknown colour before taking it
     foreColor_ = value;
     applyForeColor();
 }
 
 void TextBox::applyForeColor()
 {
-    const QColor color = ToQColor(foreColor_);
+    const QColor color = toQColor(foreColor_);
     QPalette p = palette();
     // A locked box keeps its own colours: a right answer stays green.
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -107,7 +107,7 @@ void TextBox::applyForeColor()
 void TextBox::changeEvent(QEvent* event)
 {
     // A system colour follows the desktop when its scheme changes.
-    if (event->type() == QEvent::ApplicationPaletteChange && (foreColor_ & 0x80000000u))
+    if (event->type() == QEvent::ApplicationPaletteChange && (foreColor_ & kSystemColourBit))
         applyForeColor();
     QLineEdit::changeEvent(event);
 }

@@ -12,12 +12,12 @@ Form3::Form3() : ui(std::make_unique<Ui::Form3>())
     setClientSize(647, 220);
 
     Command1 = ui->Command1;
-    setFontPointSize(this, 8.25);
-    setFontPointSize(Command1, 8.25);
+    setFontPointSize(this, forms::kDesignFontSize);
+    setFontPointSize(Command1, forms::kDesignFontSize);
 
     // Neither default nor cancel button: Esc does nothing here, and Enter
     // presses OK only while it has the focus.
-    connect(Command1, &QPushButton::clicked, this, [this] { forms::Handle([this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { forms::handle([this] { Command1_Click(); }); });
 }
 
 Form3::~Form3() = default;

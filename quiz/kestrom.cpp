@@ -9,7 +9,6 @@
 namespace {
 constexpr forms::OleColor Green = 0x8000;
 constexpr forms::OleColor DarkRed = 0x80;
-constexpr forms::OleColor Black = 0;
 const QString ResultTitle = QStringLiteral("Резултат");
 } // namespace
 
@@ -29,7 +28,7 @@ Kestrom::Kestrom() : ui(std::make_unique<Ui::Kestrom>())
     setDefaultButton(Command1);
 
     auto on = [this](auto* sender, auto signal, void (Kestrom::*handler)()) {
-        connect(sender, signal, this, [this, handler] { forms::Handle([&] { (this->*handler)(); }); });
+        connect(sender, signal, this, [this, handler] { forms::handle([&] { (this->*handler)(); }); });
     };
     on(Command1, &QToolButton::clicked, &Kestrom::Command1_Click);
     on(ui->mnuCheck, &QAction::triggered, &Kestrom::mnuCheck_Click);
@@ -37,8 +36,8 @@ Kestrom::Kestrom() : ui(std::make_unique<Ui::Kestrom>())
     on(ui->mnuHelp, &QAction::triggered, &Kestrom::mnuHelp_Click);
     on(ui->mnuAbout, &QAction::triggered, &Kestrom::mnuAbout_Click);
     on(ui->mnuExit, &QAction::triggered, &Kestrom::mnuExit_Click);
-    for (int16_t i = 0; i < 10; ++i)
-        connect(Num[i], &forms::TextBox::Click, this, [this, i] { forms::Handle([&] { Num_Click(i); }); });
+    for (int16_t i = 0; i < int16_t(Num.size()); ++i)
+        connect(Num[i], &forms::TextBox::Click, this, [this, i] { forms::handle([&] { Num_Click(i); }); });
 }
 
 Kestrom::~Kestrom() = default;
@@ -52,7 +51,7 @@ void Kestrom::Form_Load()
 void Kestrom::Command1_Click()
 {
     AllCorrect = true;
-    for (int16_t i = 0; i <= 9; ++i) {
+    for (int16_t i = 0; i < int16_t(Num.size()); ++i) {
         if (quiz::Judge(Num[i]->text(), Answers[i]) == quiz::Verdict::Right) {
             Num[i]->setForeColor(Green);
             Tick[i]->setVisible(true);
@@ -75,18 +74,18 @@ void Kestrom::Command1_Click()
     forms::MsgBox(QStringLiteral("Отговорите с червено кръстче са грешни. Опитайте отново."),
                   forms::vbExclamation, ResultTitle);
     FirstTry = 0;
-    for (int16_t i = 0; i <= 9; ++i) {
+    for (int16_t i = 0; i < int16_t(Num.size()); ++i) {
         switch (quiz::Judge(Num[i]->text(), Answers[i])) {
         case quiz::Verdict::Right:
             break;
         case quiz::Verdict::WrongValue:
-            Num[i]->setForeColor(Black);
+            Num[i]->setForeColor(forms::vbBlack);
             Err[i]->setVisible(false);
             Num[i]->setText(QString());
             break;
         case quiz::Verdict::NotNumeric:
             Num[i]->setText(QString());
-            Num[i]->setForeColor(Black);
+            Num[i]->setForeColor(forms::vbBlack);
             Err[i]->setVisible(false);
             break;
         }
@@ -97,10 +96,10 @@ void Kestrom::mnuCheck_Click() { Command1_Click(); }
 
 void Kestrom::mnuNew_Click()
 {
-    for (int16_t i = 0; i <= 9; ++i) {
+    for (int16_t i = 0; i < int16_t(Num.size()); ++i) {
         Num[i]->setText(QString());
         Num[i]->setEnabled(true);
-        Num[i]->setForeColor(Black);
+        Num[i]->setForeColor(forms::vbBlack);
         Err[i]->setVisible(false);
         Tick[i]->setVisible(false);
     }

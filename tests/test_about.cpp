@@ -6,6 +6,7 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QPointer>
@@ -41,35 +42,16 @@ public:
 
 } // namespace
 
-class AboutTest : public QObject {
+class AboutTest : public WindowTest {
     Q_OBJECT
-    int ends = 0;
-    Kestrom* k = nullptr;
 
     // Opens the window as the Help menu does; null when it did not open.
     frmAbout* open()
     {
-        k->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
-        return frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
+        return trigger(k, "mnuAbout") && frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
     }
 
 private slots:
-    void initTestCase()
-    {
-        forms::setEndAction([this] { ++ends; });
-        forms::setLastFormUnloadedAction([] {});
-    }
-    void init()
-    {
-        ends = 0;
-        k = &Kestrom::Default();
-        k->Show();
-    }
-    void cleanup()
-    {
-        UnloadAllWindows();
-        k = nullptr;
-    }
 
     void versionText_data()
     {
@@ -307,16 +289,16 @@ private slots:
     // the input back a second time.
     void closes_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::newRow("OK click") << "click";
-        QTest::newRow("Enter") << "enter";
-        QTest::newRow("keypad Enter") << "keypad enter";
-        QTest::newRow("Esc") << "esc";
-        QTest::newRow("close box") << "close";
+        QTest::addColumn<Road>("road");
+        QTest::newRow("OK click") << Road(roads::Click);
+        QTest::newRow("Enter") << roads::Key(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << roads::Key(Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::newRow("Esc") << roads::Key(Qt::Key_Escape);
+        QTest::newRow("close box") << Road(roads::Close);
     }
     void closes()
     {
-        QFETCH(QString, road);
+        QFETCH(Road, road);
         frmAbout* opened = open();
         QVERIFY(opened);
         frmAbout& about = *opened;
@@ -326,16 +308,7 @@ private slots:
         EventCounter counter(QEvent::EnabledChange);
         k->installEventFilter(&counter);
 
-        if (road == "click")
-            QTest::mouseClick(about.cmdOK, Qt::LeftButton);
-        else if (road == "enter")
-            QTest::keyClick(about.cmdOK, Qt::Key_Return);
-        else if (road == "keypad enter")
-            QTest::keyClick(about.cmdOK, Qt::Key_Enter, Qt::KeypadModifier);
-        else if (road == "esc")
-            QTest::keyClick(about.cmdOK, Qt::Key_Escape);
-        else
-            QVERIFY(about.close());
+        QVERIFY(road(&about, about.cmdOK));
         k->removeEventFilter(&counter);
 
         QVERIFY(!frmAbout::IsLoaded());

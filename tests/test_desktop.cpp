@@ -8,6 +8,7 @@
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "support/x11.h"
 
 #include <QAction>
@@ -32,7 +33,8 @@ class DesktopTest : public QObject {
     {
         if (window == "quiz")
             return k;
-        k->findChild<QAction*>(window == "about" ? "mnuAbout" : "mnuHelp")->trigger();
+        if (!trigger(k, window == "about" ? "mnuAbout" : "mnuHelp"))
+            return nullptr;
         if (window == "about")
             return frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
         return Form3::IsLoaded() ? static_cast<QWidget*>(&Form3::Default()) : nullptr;

@@ -8,6 +8,7 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,7 +52,10 @@ class FontsTest : public QObject {
                 menu->close();
             }
         } else if (place == "About window") {
-            k->findChild<QAction*>("mnuAbout")->trigger();
+            if (!trigger(k, "mnuAbout")) {
+                QTest::qFail("the quiz window has no About command", __FILE__, __LINE__);
+                return out;
+            }
             frmAbout& about = frmAbout::Default();
             out << qMakePair(about.cmdOK->text(), about.cmdOK->font())
                 << qMakePair(about.lblTitle->text(), about.lblTitle->font());

@@ -11,6 +11,7 @@
 #include "support/windows.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,7 +20,127 @@
 
 namespace {
 QStringList events;
+
+// Reads what a picture should show, by some road other than the one under test.
+using Decoder = std::function<QImage(const QByteArray& file)>;
+
+quint16 word(const QByteArray& b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); }
+quint32 dword(const QByteArray& b, int at) { return word(b, at) | quint32(word(b, at + 2)) << 16; }
+
+// Qt's own decoder for the format.
+QImage qtDecoder(const QByteArray& file) { return QImage::fromData(file); }
+
+// A one-image icon of 16 colours: colour rows, then the see-through mask, both bottom-up.
+QImage decodeIco4(const QByteArray& file)
+{
+    const int dib = int(dword(file, 18));
+    const int w = int(dword(file, dib + 4)), h = int(dword(file, dib + 8)) / 2;
+    if (word(file, dib + 14) != 4)
+        return {};
+    const int palette = dib + 40, colours = palette + 16 * 4;
+    const int colourStride = (w * 4 + 31) / 32 * 4, maskStride = (w + 31) / 32 * 4;
+    const int mask = colours + colourStride * h;
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int row = h - 1 - y;
+            const quint8 pair = quint8(file[colours + row * colourStride + x / 2]);
+            const int index = x % 2 ? pair & 0x0f : pair >> 4;
+            const bool clear = quint8(file[mask + row * maskStride + x / 8]) & (0x80 >> (x % 8));
+            const int e = palette + 4 * index;
+            img.setPixel(x, y, clear ? 0 : qRgb(quint8(file[e + 2]), quint8(file[e + 1]), quint8(file[e])));
+        }
+    return img;
 }
+
+// A one-image GIF with a global colour table, interlaced or not.
+QImage decodeGif(const QByteArray& file)
+{
+    const int w = word(file, 6), h = word(file, 8);
+    const quint8 screen = quint8(file[10]);
+    const int tableSize = (screen & 0x80) ? 2 << (screen & 7) : 0;
+    const int table = 13;
+    int at = table + 3 * tableSize;
+    int transparent = -1;
+    while (at < file.size() && quint8(file[at]) == 0x21) { // extensions
+        if (quint8(file[at + 1]) == 0xf9 && (file[at + 3] & 1))
+            transparent = quint8(file[at + 6]);
+        at += 2;
+        while (file[at] != 0)
+            at += 1 + quint8(file[at]);
+        ++at;
+    }
+    if (at >= file.size() || quint8(file[at]) != 0x2c || word(file, at + 5) != w || word(file, at + 7) != h)
+        return {};
+    const bool interlaced = file[at + 9] & 0x40;
+    const int minSize = quint8(file[at + 10]);
+    at += 11;
+    QByteArray data;
+    while (file[at] != 0) {
+        data += file.mid(at + 1, quint8(file[at]));
+        at += 1 + quint8(file[at]);
+    }
+
+    // LZW, codes least significant bit first.
+    const int clear = 1 << minSize, stop = clear + 1;
+    QList<QByteArray> dict;
+    int codeSize = 0;
+    auto reset = [&] {
+        dict.clear();
+        for (int i = 0; i < clear + 2; ++i)
+            dict << QByteArray(1, char(i));
+        codeSize = minSize + 1;
+    };
+    reset();
+    QByteArray indices;
+    int prev = -1;
+    for (qint64 bit = 0; bit + codeSize <= qint64(data.size()) * 8;) {
+        int code = 0;
+        for (int i = 0; i < codeSize; ++i, ++bit)
+            code |= ((quint8(data[bit / 8]) >> (bit % 8)) & 1) << i;
+        if (code == clear) {
+            reset();
+            prev = -1;
+            continue;
+        }
+        if (code == stop)
+            break;
+        QByteArray entry;
+        if (code < dict.size())
+            entry = dict[code];
+        else if (prev >= 0 && code == dict.size())
+            entry = dict[prev] + dict[prev][0];
+        else
+            return {};
+        if (prev >= 0 && dict.size() < 4096)
+            dict << dict[prev] + entry[0];
+        if (dict.size() == (1 << codeSize) && codeSize < 12)
+            ++codeSize;
+        indices += entry;
+        prev = code;
+    }
+    if (indices.size() < w * h)
+        return {};
+
+    QList<int> rows;
+    if (interlaced) {
+        for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = first; y < h; y += step)
+                rows << y;
+    } else {
+        for (int y = 0; y < h; ++y)
+            rows << y;
+    }
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int i = 0; i < h; ++i)
+        for (int x = 0; x < w; ++x) {
+            const int index = quint8(indices[i * w + x]);
+            const int e = table + 3 * index;
+            img.setPixel(x, rows[i], index == transparent ? 0 : qRgb(quint8(file[e]), quint8(file[e + 1]), quint8(file[e + 2])));
+        }
+    return img;
+}
+} // namespace
 
 class Probe : public forms::DefaultForm<Probe> {
 public:
@@ -140,24 +261,24 @@ private slots:
 
     void enterAndEscape_data()
     {
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("onOtherButton"); // else in the text box
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("clicked");
-        QTest::newRow("Enter in a text box") << "box" << int(Qt::Key_Return) << QStringList{"ok"};
-        QTest::newRow("keypad Enter in a text box") << "box" << int(Qt::Key_Enter) << QStringList{"ok"};
-        QTest::newRow("Enter on another button") << "other" << int(Qt::Key_Return) << QStringList{"other"};
-        QTest::newRow("Escape in a text box") << "box" << int(Qt::Key_Escape) << QStringList{"cancel"};
-        QTest::newRow("Escape on another button") << "other" << int(Qt::Key_Escape) << QStringList{"cancel"};
+        QTest::newRow("Enter in a text box") << false << int(Qt::Key_Return) << QStringList{"ok"};
+        QTest::newRow("keypad Enter in a text box") << false << int(Qt::Key_Enter) << QStringList{"ok"};
+        QTest::newRow("Enter on another button") << true << int(Qt::Key_Return) << QStringList{"other"};
+        QTest::newRow("Escape in a text box") << false << int(Qt::Key_Escape) << QStringList{"cancel"};
+        QTest::newRow("Escape on another button") << true << int(Qt::Key_Escape) << QStringList{"cancel"};
     }
     void enterAndEscape()
     {
-        QFETCH(QString, focus);
+        QFETCH(bool, onOtherButton);
         QFETCH(int, key);
         QFETCH(QStringList, clicked);
         Probe& p = Probe::Default();
         p.Show();
         QVERIFY(waitForActive(&p));
-        QWidget* target = focus == "box" ? static_cast<QWidget*>(p.box) : p.other;
+        QWidget* target = onOtherButton ? static_cast<QWidget*>(p.other) : p.box;
         target->setFocus();
         events.clear();
         QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -223,7 +344,7 @@ private slots:
     {
         QFETCH(uint, value);
         QFETCH(QColor, color);
-        QCOMPARE(forms::ToQColor(value), color);
+        QCOMPARE(forms::toQColor(value), color);
     }
 
     void invalidColorsRaiseAnError_data()
@@ -236,7 +357,7 @@ private slots:
     {
         QFETCH(uint, value);
         try {
-            forms::ToQColor(value);
+            forms::toQColor(value);
             QFAIL("no error");
         } catch (const forms::RuntimeError& e) {
             QCOMPARE(e.number(), 380);
@@ -289,12 +410,12 @@ private slots:
     void uncaughtErrorShowsErrorBoxAndEnds()
     {
         MessageBoxCatcher catcher;
-        bool after = false;
-        forms::Handle([&] {
+        bool ran = false;
+        forms::handle([&] {
+            ran = true;
             throw forms::RuntimeError(91, "Object variable not set");
-            after = true;
         });
-        QVERIFY(!after);
+        QVERIFY(ran);
         QCOMPARE(catcher.boxes.size(), 1);
         QCOMPARE(catcher.boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(catcher.boxes[0].title, QStringLiteral("Tavorix"));
@@ -303,20 +424,28 @@ private slots:
         QCOMPARE(ends, 1);
     }
 
-    // The quick bitmap road shows exactly what a full decoder reads.
+    // What the program shows of each picture is what another decoder reads:
+    // Qt's for the bitmaps, which the program reads on its own quick road,
+    // and decoders of our own for the GIF and the icon, which it leaves to Qt.
     void pictureMatchesDecoder_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* name : {"quiz.bmp", "instructions.bmp", "tick.bmp", "cross.bmp", "ok.gif", "tavorix.ico"})
-            QTest::newRow(name) << QStringLiteral(":/pictures/%1").arg(QLatin1String(name));
+        QTest::addColumn<Decoder>("expected");
+        for (const char* name : {"quiz.bmp", "instructions.bmp", "tick.bmp", "cross.bmp"})
+            QTest::newRow(name) << QStringLiteral(":/pictures/%1").arg(QLatin1String(name)) << Decoder(qtDecoder);
+        QTest::newRow("ok.gif") << QStringLiteral(":/pictures/ok.gif") << Decoder(decodeGif);
+        QTest::newRow("tavorix.ico") << QStringLiteral(":/pictures/tavorix.ico") << Decoder(decodeIco4);
     }
     void pictureMatchesDecoder()
     {
         QFETCH(QString, path);
-        const QImage quick = forms::LoadPicture(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage full = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFETCH(Decoder, expected);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QImage full = expected(file.readAll()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(!full.isNull());
-        QCOMPARE(quick, full);
+        const QImage shown = forms::LoadPicture(path).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown, full);
     }
 
     void pictureIsDecodedOnce()

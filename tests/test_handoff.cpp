@@ -8,6 +8,7 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 #include "support/x11.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ struct QuizState {
 QuizState snapshot(const Kestrom& k)
 {
     QuizState s;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k.Num.size()); ++i) {
         s.texts << k.Num[i]->text();
         s.colors << k.Num[i]->foreColor();
         s.enabled << k.Num[i]->isEnabledTo(&k); // its own state, not the window's
@@ -41,6 +42,29 @@ QuizState snapshot(const Kestrom& k)
     return s;
 }
 
+enum class Secondary { Instructions, About };
+enum class Opener { Menu, F1 };
+// Where the keys go while a secondary window is open.
+enum class KeysTo { Secondary, Quiz, QuizMadeActive };
+
+// Roads through the window manager and the X server.
+Road xKeys(const QStringList& keys)
+{
+    return [keys](QWidget*, QAbstractButton*) { return x11::keys(keys); };
+}
+bool closeBox(QWidget* window, QAbstractButton*)
+{
+    x11::closeThroughWindowManager(window);
+    return true;
+}
+// Alt+F4 to the window, made active first by a click, as an owned window
+// keeps the focus against requests.
+bool altF4(QWidget* window, QAbstractButton*)
+{
+    auto* main = qobject_cast<QMainWindow*>(window);
+    return main && x11::click(main->centralWidget(), QPoint(4, 4)) && waitForActive(window) && x11::keys({"alt+F4"});
+}
+
 } // namespace
 
 namespace QTest {
@@ -48,7 +72,7 @@ template <>
 char* toString(const QuizState& s)
 {
     QStringList boxes;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < s.texts.size(); ++i)
         boxes << QStringLiteral("'%1' %2 %3%4%5").arg(s.texts[i]).arg(s.colors[i], 0, 16)
                      .arg(s.enabled[i] ? "on" : "off").arg(s.ticks[i] ? " tick" : "").arg(s.crosses[i] ? " cross" : "");
     return qstrdup(qPrintable(QStringLiteral("[%1] FirstTry %2 AllCorrect %3")
@@ -56,10 +80,8 @@ char* toString(const QuizState& s)
 }
 } // namespace QTest
 
-class HandoffTest : public QObject {
+class HandoffTest : public WindowTest {
     Q_OBJECT
-    int ends = 0;
-    Kestrom* k = nullptr;
     // The box that holds the caret when a secondary window opens.
     static constexpr int CaretBox = 4;
 
@@ -69,7 +91,7 @@ class HandoffTest : public QObject {
     void playPartWay()
     {
         const QStringList answers = {"2", "3", "7", "1", "", "1", "x", "9", "3", "6"};
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             QTest::keyClicks(k->Num[i], answers[i]);
         MessageBoxCatcher catcher;
         QTest::mouseClick(k->Command1, Qt::LeftButton);
@@ -80,55 +102,58 @@ class HandoffTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), k->Num[CaretBox]);
     }
 
-    QWidget* openSecondary(const QString& window, const QString& opener)
+    // Null when the window did not open.
+    QWidget* openSecondary(Secondary window, Opener opener)
     {
-        if (opener == "F1")
+        if (opener == Opener::F1)
             QTest::keyClick(k->Num[CaretBox], Qt::Key_F1);
-        else
-            k->findChild<QAction*>(window == "about" ? "mnuAbout" : "mnuHelp")->trigger();
-        if (window == "about")
+        else if (!trigger(k, window == Secondary::About ? "mnuAbout" : "mnuHelp"))
+            return nullptr;
+        if (window == Secondary::About)
             return frmAbout::IsLoaded() ? &frmAbout::Default() : nullptr;
         return Form3::IsLoaded() ? static_cast<QWidget*>(&Form3::Default()) : nullptr;
+    }
+    static QAbstractButton* okOf(Secondary window)
+    {
+        if (window == Secondary::About)
+            return frmAbout::Default().cmdOK;
+        return Form3::Default().Command1;
     }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(x11::available(), "needs the xcb platform");
-        forms::setEndAction([this] { ++ends; });
-        forms::setLastFormUnloadedAction([] {});
+        countEnding();
     }
     void init()
     {
-        ends = 0;
-        k = &Kestrom::Default();
-        k->Show();
+        showQuiz();
         QVERIFY(waitForActive(k));
         playPartWay();
-    }
-    void cleanup()
-    {
-        UnloadAllWindows();
-        k = nullptr;
     }
 
     // Each window opened each way and closed by each road it has.
     void handBack_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("opener");
-        QTest::addColumn<QString>("road");
-        for (const char* opener : {"menu", "F1"})
-            for (const char* road : {"OK click", "Enter", "close()", "close box", "Alt+F4"})
-                QTest::addRow("instructions, %s, %s", opener, road) << "instructions" << opener << road;
-        for (const char* road : {"OK click", "Enter", "Esc", "close()", "close box", "Alt+F4"})
-            QTest::addRow("about, %s", road) << "about" << "menu" << road;
+        QTest::addColumn<Secondary>("window");
+        QTest::addColumn<Opener>("opener");
+        QTest::addColumn<Road>("road");
+        const QList<std::pair<const char*, Road>> shared = {
+            {"OK click", roads::Click}, {"Enter", xKeys({"Return"})}, {"close()", roads::Close},
+            {"close box", closeBox}, {"Alt+F4", xKeys({"alt+F4"})}};
+        for (const auto& [openerName, opener] : {std::pair{"menu", Opener::Menu}, {"F1", Opener::F1}})
+            for (const auto& [roadName, road] : shared)
+                QTest::addRow("instructions, %s, %s", openerName, roadName) << Secondary::Instructions << opener << road;
+        for (const auto& [roadName, road] : shared)
+            QTest::addRow("about, %s", roadName) << Secondary::About << Opener::Menu << road;
+        QTest::addRow("about, Esc") << Secondary::About << Opener::Menu << xKeys({"Escape"});
     }
     void handBack()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, opener);
-        QFETCH(QString, road);
+        QFETCH(Secondary, window);
+        QFETCH(Opener, opener);
+        QFETCH(Road, road);
         const QuizState before = snapshot(*k);
 
         QWidget* w = openSecondary(window, opener);
@@ -136,21 +161,10 @@ private slots:
         QPointer<QWidget> guard(w);
         QVERIFY(!k->isEnabled());
         QVERIFY(waitForActive(w));
-        auto* ok = window == "about" ? static_cast<QPushButton*>(frmAbout::Default().cmdOK) : Form3::Default().Command1;
+        QAbstractButton* ok = okOf(window);
         QCOMPARE(QApplication::focusWidget(), ok);
 
-        if (road == "OK click")
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else if (road == "Enter")
-            QVERIFY(x11::keys({"Return"}));
-        else if (road == "Esc")
-            QVERIFY(x11::keys({"Escape"}));
-        else if (road == "close()")
-            QVERIFY(w->close());
-        else if (road == "close box")
-            x11::closeThroughWindowManager(w);
-        else if (road == "Alt+F4")
-            QVERIFY(x11::keys({"alt+F4"}));
+        QVERIFY(road(w, ok));
 
         QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
         QVERIFY(k->isEnabled());
@@ -167,7 +181,7 @@ private slots:
     // Esc is no key of the instructions window: it stays, and the quiz waits.
     void escapeKeepsTheInstructions()
     {
-        QWidget* w = openSecondary("instructions", "F1");
+        QWidget* w = openSecondary(Secondary::Instructions, Opener::F1);
         QVERIFY(w);
         QVERIFY(waitForActive(w));
         EventCounter escapes(QEvent::KeyRelease, Qt::Key_Escape);
@@ -187,21 +201,23 @@ private slots:
     // disabled quiz window the active one.
     void quizTakesNoInput_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("target");
-        for (const char* window : {"instructions", "about"})
-            for (const char* target : {"secondary window", "quiz window", "quiz window made active"})
-                QTest::addRow("%s, keys to the %s", window, target) << window << target;
+        QTest::addColumn<Secondary>("window");
+        QTest::addColumn<KeysTo>("target");
+        for (const auto& [windowName, window] : {std::pair{"instructions", Secondary::Instructions}, {"about", Secondary::About}})
+            for (const auto& [targetName, target] : {std::pair{"secondary window", KeysTo::Secondary},
+                                                     {"quiz window", KeysTo::Quiz},
+                                                     {"quiz window made active", KeysTo::QuizMadeActive}})
+                QTest::addRow("%s, keys to the %s", windowName, targetName) << window << target;
     }
     void quizTakesNoInput()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, target);
+        QFETCH(Secondary, window);
+        QFETCH(KeysTo, target);
         const QuizState before = snapshot(*k);
-        QWidget* w = openSecondary(window, "menu");
+        QWidget* w = openSecondary(window, Opener::Menu);
         QVERIFY(w);
         QVERIFY(waitForActive(w));
-        if (target == "quiz window made active") {
+        if (target == KeysTo::QuizMadeActive) {
             // A click, as the owned window keeps the focus against requests.
             QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
             QVERIFY(waitForActive(k));
@@ -209,9 +225,9 @@ private slots:
 
         MessageBoxCatcher catcher;
         // The last real key's arrival shows that the keys before it arrived too.
-        EventCounter lastKey(QEvent::KeyRelease, target == "secondary window" ? Qt::Key_5 : Qt::Key_Return);
+        EventCounter lastKey(QEvent::KeyRelease, target == KeysTo::Secondary ? Qt::Key_5 : Qt::Key_Return);
         qApp->installEventFilter(&lastKey);
-        if (target == "secondary window") {
+        if (target == KeysTo::Secondary) {
             QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5"}));
         } else {
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
@@ -219,7 +235,7 @@ private slots:
             QTest::keyClick(k, Qt::Key_X, Qt::ControlModifier);
             QTest::keyClick(k->Num[CaretBox], Qt::Key_F2);
             QTest::keyClicks(k->Num[CaretBox], "5");
-            if (target == "quiz window made active")
+            if (target == KeysTo::QuizMadeActive)
                 QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5", "Return"}));
         }
         // Clicks: a wrong box (a click would empty it), OK (the check), the menus.
@@ -228,7 +244,7 @@ private slots:
         QMenuBar* bar = k->menuBar();
         for (QAction* menu : bar->actions())
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
-        if (target != "quiz window")
+        if (target != KeysTo::Quiz)
             QTRY_VERIFY_WITH_TIMEOUT(lastKey.count > 0, WaitCeiling);
         QVERIFY(settle());
         qApp->removeEventFilter(&lastKey);
@@ -239,9 +255,9 @@ private slots:
         QCOMPARE(snapshot(*k), before);
         QVERIFY(!k->isEnabled());
         // Still just the one secondary window, the same one.
-        QCOMPARE(Form3::IsLoaded(), window == "instructions");
-        QCOMPARE(frmAbout::IsLoaded(), window == "about");
-        QCOMPARE(window == "about" ? static_cast<QWidget*>(&frmAbout::Default()) : &Form3::Default(), w);
+        QCOMPARE(Form3::IsLoaded(), window == Secondary::Instructions);
+        QCOMPARE(frmAbout::IsLoaded(), window == Secondary::About);
+        QCOMPARE(window == Secondary::About ? static_cast<QWidget*>(&frmAbout::Default()) : &Form3::Default(), w);
     }
 
     // The window manager still offers the disabled quiz window its close box
@@ -249,38 +265,32 @@ private slots:
     // is not left unloaded behind the secondary window.
     void quizWindowStaysWhileWaiting_data()
     {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("road");
-        for (const char* window : {"instructions", "about"})
-            for (const char* road : {"close box", "Alt+F4"})
-                QTest::addRow("%s, %s", window, road) << window << road;
+        QTest::addColumn<Secondary>("window");
+        QTest::addColumn<Road>("road"); // taken on the quiz window
+        for (const auto& [windowName, window] : {std::pair{"instructions", Secondary::Instructions}, {"about", Secondary::About}})
+            for (const auto& [roadName, road] : {std::pair<const char*, Road>{"close box", closeBox}, {"Alt+F4", altF4}})
+                QTest::addRow("%s, %s", windowName, roadName) << window << road;
     }
     void quizWindowStaysWhileWaiting()
     {
-        QFETCH(QString, window);
-        QFETCH(QString, road);
+        QFETCH(Secondary, window);
+        QFETCH(Road, road);
         const QuizState before = snapshot(*k);
         QPointer<Kestrom> quiz(k);
-        QWidget* w = openSecondary(window, "menu");
+        QWidget* w = openSecondary(window, Opener::Menu);
         QVERIFY(w);
         QVERIFY(waitForActive(w));
         // The request reaches the quiz window, which refuses it.
         EventCounter closes(QEvent::Close);
         k->installEventFilter(&closes);
-        if (road == "close box") {
-            x11::closeThroughWindowManager(k);
-        } else {
-            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
-            QVERIFY(waitForActive(k));
-            QVERIFY(x11::keys({"alt+F4"}));
-        }
+        QVERIFY(road(k, nullptr));
         QTRY_VERIFY_WITH_TIMEOUT(closes.count > 0, WaitCeiling);
         QVERIFY(settle());
         k->removeEventFilter(&closes);
         QVERIFY(Kestrom::IsLoaded());
         QCOMPARE(&Kestrom::Default(), quiz.data());
         QVERIFY(k->isVisible());
-        QVERIFY(window == "about" ? frmAbout::IsLoaded() : Form3::IsLoaded());
+        QVERIFY(window == Secondary::About ? frmAbout::IsLoaded() : Form3::IsLoaded());
 
         // The secondary window still hands the input back to the same window.
         w->activateWindow();
@@ -297,14 +307,14 @@ private slots:
     // a dialog, has none.
     void taskbar()
     {
-        QWidget* w = openSecondary("instructions", "menu");
+        QWidget* w = openSecondary(Secondary::Instructions, Opener::Menu);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w, WaitCeiling));
         QTRY_VERIFY_WITH_TIMEOUT(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")), WaitCeiling);
         QVERIFY(!x11::atomList(w, "_NET_WM_WINDOW_TYPE").contains(x11::atom("_NET_WM_WINDOW_TYPE_DIALOG")));
         Form3::Default().Unload();
 
-        w = openSecondary("about", "menu");
+        w = openSecondary(Secondary::About, Opener::Menu);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w, WaitCeiling));
         QTRY_VERIFY_WITH_TIMEOUT(x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")), WaitCeiling);

@@ -4,40 +4,22 @@
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QtTest>
 
-class InstructionsTest : public QObject {
+class InstructionsTest : public WindowTest {
     Q_OBJECT
-    int ends = 0;
-    Kestrom* k = nullptr;
 
     // Opens the window as the Help menu does; null when it did not open.
     Form3* open()
     {
-        k->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
-        return Form3::IsLoaded() ? &Form3::Default() : nullptr;
+        return trigger(k, "mnuHelp") && Form3::IsLoaded() ? &Form3::Default() : nullptr;
     }
 
 private slots:
-    void initTestCase()
-    {
-        forms::setEndAction([this] { ++ends; });
-        forms::setLastFormUnloadedAction([] {});
-    }
-    void init()
-    {
-        ends = 0;
-        k = &Kestrom::Default();
-        k->Show();
-    }
-    void cleanup()
-    {
-        UnloadAllWindows();
-        k = nullptr;
-    }
 
     void window()
     {
@@ -125,16 +107,16 @@ private slots:
 
     void closes_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::newRow("OK click") << "click";
-        QTest::newRow("Enter on OK") << "enter";
-        QTest::newRow("keypad Enter on OK") << "keypad enter";
-        QTest::newRow("Space on OK") << "space";
-        QTest::newRow("close box") << "close";
+        QTest::addColumn<Road>("road");
+        QTest::newRow("OK click") << Road(roads::Click);
+        QTest::newRow("Enter on OK") << roads::Key(Qt::Key_Return);
+        QTest::newRow("keypad Enter on OK") << roads::Key(Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::newRow("Space on OK") << roads::Key(Qt::Key_Space);
+        QTest::newRow("close box") << Road(roads::Close);
     }
     void closes()
     {
-        QFETCH(QString, road);
+        QFETCH(Road, road);
         Form3* f = open();
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
@@ -143,16 +125,7 @@ private slots:
         EventCounter counter(QEvent::EnabledChange);
         k->installEventFilter(&counter);
 
-        if (road == "click")
-            QTest::mouseClick(f->Command1, Qt::LeftButton);
-        else if (road == "enter")
-            QTest::keyClick(f->Command1, Qt::Key_Return);
-        else if (road == "keypad enter")
-            QTest::keyClick(f->Command1, Qt::Key_Enter, Qt::KeypadModifier);
-        else if (road == "space")
-            QTest::keyClick(f->Command1, Qt::Key_Space);
-        else
-            QVERIFY(f->close());
+        QVERIFY(road(f, f->Command1));
         k->removeEventFilter(&counter);
 
         QVERIFY(!Form3::IsLoaded());

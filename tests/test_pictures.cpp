@@ -1,13 +1,21 @@
 // The pictures the executable carries: their sizes and file formats, the
 // mark colours, and the places in the quiz picture that the quiz window's
 // controls rely on.
+#include "forms/bitmap.h"
+#include "forms/picture.h"
+#include "quiz/kestrom.h"
+#include "resources/generator/quizplaces.h"
+#include "support/windows.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <optional>
 
@@ -19,13 +27,45 @@ const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kNavy = qRgb(0, 0, 128);
 const QRgb kShadow = qRgb(172, 168, 153);
 
-// Answer boxes (27 x 27) and the marks beside them (13 x 13), top-left corners.
-const QPoint kBoxes[10] = {{277, 1}, {356, 1},  {404, 1},  {491, 2}, {710, 151},
-                           {710, 270}, {710, 387}, {10, 387}, {10, 342}, {163, 1}};
-const QPoint kTicks[10] = {{309, 6}, {386, 7}, {435, 7}, {521, 8}, {740, 161},
-                           {740, 276}, {738, 393}, {17, 417}, {18, 369}, {195, 5}};
-const QPoint kCrosses[10] = {{309, 7}, {386, 5}, {435, 6}, {521, 8}, {740, 161},
-                             {740, 276}, {738, 393}, {18, 417}, {18, 369}, {197, 5}};
+using quizplaces::kBoxes;
+using quizplaces::kBoxSize;
+using quizplaces::kCrosses;
+using quizplaces::kMarkSize;
+using quizplaces::kTicks;
+
+// How a block of the instructions is drawn: the heading in black and grey,
+// the sub-heading in navy, each point a navy dot and navy text.
+enum class Look { Heading, SubHeading, Point };
+
+// What each answer box asks about: the way its call-out leaves the box
+// towards the window, and where the part it points at is drawn.
+struct Callout {
+    const char* part;
+    QPoint direction;
+    QRect drawn;
+};
+const std::array<Callout, 10> kCallouts = {{
+    {"folders button", {0, 1}, {276, 84, 24, 24}},
+    {"copy button", {0, 1}, {369, 84, 24, 24}},
+    {"delete button", {1, 1}, {473, 84, 24, 24}},
+    {"undo button", {0, 1}, {499, 84, 24, 24}},
+    {"second folder", {-1, 0}, {464, 160, 32, 32}},
+    {"second hard disk", {-1, 0}, {464, 258, 32, 32}},
+    {"DVD drive", {-1, 0}, {464, 372, 32, 32}},
+    {"floppy drive", {1, 0}, {314, 372, 32, 32}},
+    {"recycle bin", {1, 0}, {85, 351, 16, 16}},
+    {"up button", {0, 1}, {165, 84, 24, 24}},
+}};
+
+// The steps a call-out leaving the box in `direction` takes: a slanting one
+// also goes straight down or sideways between its diagonal steps.
+QList<QPoint> StepsOf(QPoint direction)
+{
+    QList<QPoint> steps = {direction};
+    if (direction == QPoint(1, 1))
+        steps << QPoint(0, 1) << QPoint(1, 0);
+    return steps;
+}
 
 QByteArray ReadResource(const QString& name)
 {
@@ -108,6 +148,7 @@ private slots:
     void calloutUnderBox_data();
     void calloutUnderBox();
     void marksOnGround();
+    void windowOverPicture();
     void instructionsLayout();
     void instructionsBlocks_data();
     void instructionsBlocks();
@@ -130,21 +171,22 @@ void TestPictures::bmpFormat()
     QFETCH(QString, name);
     QFETCH(int, width);
     QFETCH(int, height);
+    using namespace forms::bmp;
     const QByteArray bmp = ReadResource(name);
-    QVERIFY2(bmp.size() >= 54, "missing or truncated");
+    QVERIFY2(bmp.size() >= kHeadersSize, "missing or truncated");
     const auto u32 = [&](int at) { return Dword(bmp, at); };
     const auto u16 = [&](int at) { return Word(bmp, at); };
     QCOMPARE(bmp.left(2), QByteArray("BM"));
     const int rowBytes = (width * 3 + 3) / 4 * 4;
-    QCOMPARE(u32(2), quint32(bmp.size()));
-    QCOMPARE(bmp.size(), 54 + rowBytes * height);
-    QCOMPARE(u32(10), 54u);          // pixels right after the two headers
-    QCOMPARE(u32(14), 40u);          // BITMAPINFOHEADER
-    QCOMPARE(qint32(u32(18)), width);
-    QCOMPARE(qint32(u32(22)), height);
-    QCOMPARE(u16(26), quint16(1));   // planes
-    QCOMPARE(u16(28), quint16(24));  // bits per pixel
-    QCOMPARE(u32(30), 0u);           // no compression
+    QCOMPARE(u32(kFileSizeAt), quint32(bmp.size()));
+    QCOMPARE(bmp.size(), kHeadersSize + rowBytes * height);
+    QCOMPARE(u32(kPixelsAt), quint32(kHeadersSize)); // pixels right after the two headers
+    QCOMPARE(u32(kInfoSizeAt), quint32(kInfoHeaderSize));
+    QCOMPARE(qint32(u32(kWidthAt)), width);
+    QCOMPARE(qint32(u32(kHeightAt)), height);
+    QCOMPARE(u16(kPlanesAt), quint16(1));
+    QCOMPARE(u16(kBitCountAt), quint16(24));
+    QCOMPARE(u32(kCompressionAt), 0u);
     QCOMPARE(LoadPicture(name).size(), QSize(width, height));
 }
 
@@ -342,16 +384,8 @@ void TestPictures::calloutUnderBox_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QPoint>("direction"); // from the box towards the window
     QTest::addColumn<QRect>("part");       // where the marked part is drawn
-    QTest::newRow("0 folders button") << 0 << QPoint(0, 1) << QRect(276, 84, 24, 24);
-    QTest::newRow("1 copy button") << 1 << QPoint(0, 1) << QRect(369, 84, 24, 24);
-    QTest::newRow("2 delete button") << 2 << QPoint(1, 1) << QRect(473, 84, 24, 24);
-    QTest::newRow("3 undo button") << 3 << QPoint(0, 1) << QRect(499, 84, 24, 24);
-    QTest::newRow("4 second folder") << 4 << QPoint(-1, 0) << QRect(464, 160, 32, 32);
-    QTest::newRow("5 second hard disk") << 5 << QPoint(-1, 0) << QRect(464, 258, 32, 32);
-    QTest::newRow("6 DVD drive") << 6 << QPoint(-1, 0) << QRect(464, 372, 32, 32);
-    QTest::newRow("7 floppy drive") << 7 << QPoint(1, 0) << QRect(314, 372, 32, 32);
-    QTest::newRow("8 recycle bin") << 8 << QPoint(1, 0) << QRect(85, 351, 16, 16);
-    QTest::newRow("9 up button") << 9 << QPoint(0, 1) << QRect(165, 84, 24, 24);
+    for (int i = 0; i < int(kCallouts.size()); ++i)
+        QTest::addRow("%d %s", i, kCallouts[i].part) << i << kCallouts[i].direction << kCallouts[i].drawn;
 }
 
 // The outer end of each call-out lies beneath its answer box, so that the
@@ -363,7 +397,7 @@ void TestPictures::calloutUnderBox()
     QFETCH(QPoint, direction);
     QFETCH(QRect, part);
     const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
-    const QRect area(kBoxes[box], QSize(27, 27));
+    const QRect area(kBoxes[box], QSize(kBoxSize, kBoxSize));
 
     const auto stray = StrayPixel(img, area, {kGround, kBlack});
     QVERIFY2(!stray, Describe(img, stray));
@@ -402,10 +436,7 @@ void TestPictures::calloutUnderBox()
                 start = QPoint(x, y);
     QVERIFY2(start.x() >= 0, "the call-out does not leave the box towards the window");
 
-    QList<QPoint> steps = {direction};
-    if (direction == QPoint(1, 1))
-        steps << QPoint(0, 1) << QPoint(1, 0);
-    const QPoint end = TraceLine(img, start, steps);
+    const QPoint end = TraceLine(img, start, StepsOf(direction));
     QVERIFY2(part.contains(end), qPrintable(QStringLiteral("ends at %1,%2").arg(end.x()).arg(end.y())));
     // The pixel after the end belongs to the part's drawing.
     const QRgb after = img.pixel(end + direction);
@@ -416,11 +447,75 @@ void TestPictures::calloutUnderBox()
 void TestPictures::marksOnGround()
 {
     const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(kBoxes.size()); ++i) {
         for (const QPoint& at : {kTicks[i], kCrosses[i]}) {
-            const auto stray = StrayPixel(img, QRect(at, QSize(13, 13)), {kGround});
+            const auto stray = StrayPixel(img, QRect(at, QSize(kMarkSize, kMarkSize)), {kGround});
             QVERIFY2(!stray, qPrintable(QStringLiteral("mark %1: ").arg(i) + Describe(img, stray)));
-            QVERIFY(!QRect(at, QSize(13, 13)).intersects(QRect(kBoxes[i], QSize(27, 27))));
+            QVERIFY(!QRect(at, QSize(kMarkSize, kMarkSize)).intersects(QRect(kBoxes[i], QSize(kBoxSize, kBoxSize))));
+        }
+    }
+}
+
+// The quiz window as it opens, over the picture it carries: each answer box
+// covers the outer end of its own call-out, and its tick and cross stand
+// beside it on plain ground. The places are the window's widgets' own.
+void TestPictures::windowOverPicture()
+{
+    const QImage img = LoadPicture(QStringLiteral("quiz.bmp"));
+    // Outer ends of the call-outs: black pixels on the ground with one black
+    // neighbour and nothing else around them.
+    QList<QPoint> ends;
+    for (int y = 1; y < img.height() - 1; ++y)
+        for (int x = 1; x < img.width() - 1; ++x) {
+            if (img.pixel(x, y) != kBlack)
+                continue;
+            int black = 0, ground = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QRgb c = img.pixel(x + dx, y + dy);
+                    black += (dx || dy) && c == kBlack;
+                    ground += c == kGround;
+                }
+            if (black == 1 && ground == 7)
+                ends << QPoint(x, y);
+        }
+    QCOMPARE(ends.size(), int(kCallouts.size()));
+
+    Kestrom* k = &Kestrom::Default();
+    k->Show();
+    const auto cleanup = qScopeGuard([] { UnloadAllWindows(); });
+    const auto* picture = k->findChild<forms::Image*>(QStringLiteral("picture"));
+    QVERIFY(picture);
+    QCOMPARE(picture->picture(), QStringLiteral(":/pictures/quiz.bmp"));
+    QCOMPARE(k->Num.size(), kCallouts.size());
+    // In picture pixels: the widgets are the picture's siblings.
+    const QPoint origin = picture->mapTo(k, QPoint(0, 0));
+    auto place = [k, origin](const QWidget* w) { return QRect(w->mapTo(k, QPoint(0, 0)) - origin, w->size()); };
+    for (int i = 0; i < int(k->Num.size()); ++i) {
+        const QRect box = place(k->Num[i]);
+        QList<QPoint> covered;
+        for (const QPoint& end : ends)
+            if (box.contains(end))
+                covered << end;
+        QVERIFY2(covered.size() == 1,
+                 qPrintable(QStringLiteral("box %1 at %2,%3 covers %4 call-out ends")
+                                .arg(i).arg(box.x()).arg(box.y()).arg(covered.size())));
+        // Its own: the line from there ends on the part the box asks about.
+        const Callout& c = kCallouts[i];
+        const QPoint far = TraceLine(img, covered.first(), StepsOf(c.direction));
+        QVERIFY2(c.drawn.contains(far), qPrintable(QStringLiteral("box %1's call-out ends at %2,%3, not on the %4")
+                                                       .arg(i).arg(far.x()).arg(far.y()).arg(c.part)));
+
+        for (const forms::Image* mark : {k->Tick[i], k->Err[i]}) {
+            const QRect at = place(mark);
+            const QString what = QStringLiteral("%1 at %2,%3").arg(mark->objectName()).arg(at.x()).arg(at.y());
+            QVERIFY2(img.rect().contains(at), qPrintable(what + QStringLiteral(" off the picture")));
+            const auto stray = StrayPixel(img, at, {kGround});
+            QVERIFY2(!stray, qPrintable(what + QStringLiteral(": ") + Describe(img, stray)));
+            // Beside the box: apart from it, by less than a mark's size.
+            QVERIFY2(!at.intersects(box), qPrintable(what + QStringLiteral(" over its box")));
+            const QRect near = box.adjusted(-kMarkSize, -kMarkSize, kMarkSize, kMarkSize);
+            QVERIFY2(at.intersects(near), qPrintable(what + QStringLiteral(" far from its box")));
         }
     }
 }
@@ -447,19 +542,19 @@ void TestPictures::instructionsBlocks_data()
 {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
-    QTest::addColumn<QString>("look");
-    QTest::newRow("heading") << 10 << 43 << "black";
-    QTest::newRow("sub-heading") << 53 << 67 << "navy";
-    QTest::newRow("point 1") << 75 << 107 << "point";
-    QTest::newRow("point 2") << 111 << 143 << "point";
-    QTest::newRow("point 3") << 147 << 161 << "point";
+    QTest::addColumn<Look>("look");
+    QTest::newRow("heading") << 10 << 43 << Look::Heading;
+    QTest::newRow("sub-heading") << 53 << 67 << Look::SubHeading;
+    QTest::newRow("point 1") << 75 << 107 << Look::Point;
+    QTest::newRow("point 2") << 111 << 143 << Look::Point;
+    QTest::newRow("point 3") << 147 << 161 << Look::Point;
 }
 
 void TestPictures::instructionsBlocks()
 {
     QFETCH(int, top);
     QFETCH(int, bottom);
-    QFETCH(QString, look);
+    QFETCH(Look, look);
     const QImage img = LoadPicture(QStringLiteral("instructions.bmp"));
     const QRect band(QPoint(0, top), QPoint(649, bottom));
 
@@ -473,21 +568,24 @@ void TestPictures::instructionsBlocks()
     QVERIFY(rowHasInk(top));
     QVERIFY(rowHasInk(bottom) || rowHasInk(bottom - 1));
 
-    if (look == "black") {
+    switch (look) {
+    case Look::Heading:
         QVERIFY(HasColour(img, band, kBlack));
         for (int y = top; y <= bottom; ++y)
             for (int x = 0; x < 650; ++x) {
                 const QRgb c = img.pixel(x, y);
                 QVERIFY2(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c), "heading not in black and grey");
             }
-    } else if (look == "navy") {
+        break;
+    case Look::SubHeading:
         QVERIFY(HasColour(img, band, kNavy));
         for (int y = top; y <= bottom; ++y)
             for (int x = 0; x < 650; ++x) {
                 const QRgb c = img.pixel(x, y);
                 QVERIFY2(qRed(c) == qGreen(c) && qBlue(c) >= qRed(c), "sub-heading not in navy");
             }
-    } else {
+        break;
+    case Look::Point: {
         // Plain navy pixels; a 7 x 7 dot 26 pixels from the left, the text
         // from 42 pixels on.
         const auto stray = StrayPixel(img, band, {kWhite, kNavy});
@@ -504,6 +602,8 @@ void TestPictures::instructionsBlocks()
         QVERIFY(!StrayPixel(img, QRect(26, dotTop - 1, 7, 1), {kWhite}));
         QVERIFY(!StrayPixel(img, QRect(26, dotTop + 7, 7, 1), {kWhite}));
         QVERIFY(HasColour(img, QRect(QPoint(42, top), QPoint(44, bottom)), kNavy));
+        break;
+    }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "quiz/kestrom.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -41,12 +42,32 @@ char* toString(const BoxState& s)
 }
 } // namespace QTest
 
-class QuizTest : public QObject {
+// One way of doing something to the quiz window; false when it could not be done.
+using Way = std::function<bool(Kestrom*)>;
+
+// Presses a key on `widget` of the quiz window, given the focus first or not.
+Way keyOn(std::function<QWidget*(Kestrom*)> widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {},
+          bool focusFirst = true)
+{
+    return [=](Kestrom* k) {
+        QWidget* w = widget(k);
+        if (focusFirst)
+            w->setFocus();
+        QTest::keyClick(w, key, modifiers);
+        return true;
+    };
+}
+Way command(const char* name)
+{
+    return [name](Kestrom* k) { return trigger(k, name); };
+}
+QWidget* box0(Kestrom* k) { return k->Num[0]; }
+QWidget* box6(Kestrom* k) { return k->Num[6]; }
+QWidget* okButton(Kestrom* k) { return k->Command1; }
+
+class QuizTest : public WindowTest {
     Q_OBJECT
 public:
-    Kestrom* k = nullptr;
-    int ends = 0;
-    int lastUnloads = 0;
 
     BoxState state(int i) const
     {
@@ -65,10 +86,9 @@ public:
     }
     void type(const QStringList& answers)
     {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             typeInto(k->Num[i], answers[i]);
     }
-    QAction* action(const char* name) const { return k->findChild<QAction*>(QLatin1String(name)); }
     // Runs a check by clicking OK; returns the boxes shown once the quiz
     // window is active again (or gone).
     QList<CaughtBox> check(std::function<void(const CaughtBox&)> whileUp = {})
@@ -83,9 +103,7 @@ public:
     }
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
 
     void startState();
     void menus();
@@ -110,24 +128,10 @@ private slots:
     void closeBoxEndsWithoutCheck();
 };
 
-void QuizTest::initTestCase()
-{
-    forms::setEndAction([this] { ++ends; });
-    forms::setLastFormUnloadedAction([this] { ++lastUnloads; });
-}
-
 void QuizTest::init()
 {
-    ends = lastUnloads = 0;
-    k = &Kestrom::Default();
-    k->Show();
+    showQuiz();
     QVERIFY(waitForActive(k));
-}
-
-void QuizTest::cleanup()
-{
-    UnloadAllWindows();
-    k = nullptr;
 }
 
 void QuizTest::startState()
@@ -147,7 +151,7 @@ void QuizTest::startState()
 
     QCOMPARE(QApplication::focusWidget(), k->Num[0]);
     QCOMPARE(k->FirstTry, int16_t(-1));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const uint startColor = i < 2 ? 0x80000007u : 0x80000008u;
         QCOMPARE(state(i), (BoxState{"", startColor, true, false, false}));
         QCOMPARE(k->Num[i]->maxLength(), 2);
@@ -208,7 +212,7 @@ void QuizTest::firstCheck()
 
     QList<BoxState> during;
     const auto boxes = check([&](const CaughtBox&) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             during << state(i);
     });
 
@@ -216,7 +220,7 @@ void QuizTest::firstCheck()
     QCOMPARE(boxes[0].title, ResultTitle);
     QCOMPARE(boxes[0].buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(boxes[0].applicationModal);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const BoxState expected = right[i] == '1' ? BoxState{answers[i], Green, false, true, false}
                                                   : BoxState{answers[i], DarkRed, true, false, true};
         QCOMPARE(during[i], expected);
@@ -234,7 +238,7 @@ void QuizTest::firstCheck()
     QVERIFY(Kestrom::IsLoaded());
     QCOMPARE(lastUnloads, 0);
     QCOMPARE(k->FirstTry, int16_t(0));
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < int(k->Num.size()); ++i) {
         const BoxState expected = right[i] == '1' ? BoxState{answers[i], Green, false, true, false}
                                                   : BoxState{"", Black, true, false, false};
         QCOMPARE(state(i), expected);
@@ -286,41 +290,25 @@ void QuizTest::rightAnswerStaysGreenWhileLocked()
 
 void QuizTest::eachWayRunsTheCheckOnce_data()
 {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("click OK") << "click";
-    QTest::newRow("Enter in a box") << "enter-box";
-    QTest::newRow("keypad Enter in a box") << "keypad-enter-box";
-    QTest::newRow("Enter on OK") << "enter-ok";
-    QTest::newRow("Space on OK") << "space-ok";
-    QTest::newRow("F3") << "f3";
-    QTest::newRow("menu command") << "menu";
+    QTest::addColumn<Way>("way");
+    QTest::newRow("click OK") << Way([](Kestrom* k) {
+        QTest::mouseClick(k->Command1, Qt::LeftButton);
+        return true;
+    });
+    QTest::newRow("Enter in a box") << keyOn(box6, Qt::Key_Return);
+    QTest::newRow("keypad Enter in a box") << keyOn(box6, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::newRow("Enter on OK") << keyOn(okButton, Qt::Key_Return);
+    QTest::newRow("Space on OK") << keyOn(okButton, Qt::Key_Space);
+    QTest::newRow("F3") << keyOn(box0, Qt::Key_F3);
+    QTest::newRow("menu command") << command("mnuCheck");
 }
 
 void QuizTest::eachWayRunsTheCheckOnce()
 {
-    QFETCH(QString, way);
+    QFETCH(Way, way);
     QTest::keyClicks(k->Num[3], "4");
     MessageBoxCatcher catcher;
-    if (way == "click") {
-        QTest::mouseClick(k->Command1, Qt::LeftButton);
-    } else if (way == "enter-box") {
-        k->Num[6]->setFocus();
-        QTest::keyClick(k->Num[6], Qt::Key_Return);
-    } else if (way == "keypad-enter-box") {
-        k->Num[6]->setFocus();
-        QTest::keyClick(k->Num[6], Qt::Key_Enter, Qt::KeypadModifier);
-    } else if (way == "enter-ok") {
-        k->Command1->setFocus();
-        QTest::keyClick(k->Command1, Qt::Key_Return);
-    } else if (way == "space-ok") {
-        k->Command1->setFocus();
-        QTest::keyClick(k->Command1, Qt::Key_Space);
-    } else if (way == "f3") {
-        k->Num[0]->setFocus();
-        QTest::keyClick(k->Num[0], Qt::Key_F3);
-    } else {
-        k->findChild<QAction*>("mnuCheck")->trigger();
-    }
+    QVERIFY(way(k));
     QTRY_COMPARE_WITH_TIMEOUT(catcher.boxes.size(), 1, WaitCeiling);
     QVERIFY(waitForActive(k));
     QVERIFY(settle()); // a second check would have been on its way by now
@@ -335,7 +323,7 @@ void QuizTest::nothingChangesWhileTheMessageIsUp()
     QTest::keyClicks(k->Num[5], "3");
     QList<BoxState> before, after;
     check([&](const CaughtBox&) {
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             before << state(i);
         QWindow* w = k->windowHandle();
         QTest::keyClick(w, Qt::Key_F2);
@@ -344,7 +332,7 @@ void QuizTest::nothingChangesWhileTheMessageIsUp()
         QTest::keyClick(w, Qt::Key_9);
         QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        for (int i = 0; i < 10; ++i)
+        for (int i = 0; i < int(k->Num.size()); ++i)
             after << state(i);
     });
     QCOMPARE(after, before);
@@ -355,28 +343,25 @@ void QuizTest::nothingChangesWhileTheMessageIsUp()
 
 void QuizTest::newTest_data()
 {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("F2") << "f2";
-    QTest::newRow("menu command") << "menu";
+    QTest::addColumn<Way>("way");
+    QTest::newRow("F2") << keyOn(box0, Qt::Key_F2, {}, false);
+    QTest::newRow("menu command") << command("mnuNew");
 }
 
 // New test after a failed check: every box empty, enabled, black, unmarked,
 // and the next success counts as a first try again.
 void QuizTest::newTest()
 {
-    QFETCH(QString, way);
+    QFETCH(Way, way);
     QStringList answers = Key;
     answers[0] = "3";
     type(answers);
     check();
     QTest::keyClicks(k->Num[0], "9"); // typed after the check
 
-    if (way == "f2")
-        QTest::keyClick(k->Num[0], Qt::Key_F2);
-    else
-        k->findChild<QAction*>("mnuNew")->trigger();
+    QVERIFY(way(k));
 
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < int(k->Num.size()); ++i)
         QCOMPARE(state(i), (BoxState{"", Black, true, false, false}));
     QCOMPARE(k->FirstTry, int16_t(-1));
 
@@ -391,7 +376,7 @@ void QuizTest::newTestKeepsFocus()
     QTest::keyClicks(k->Num[4], "5");
     QTest::keyClick(k->Num[4], Qt::Key_F2);
     QCOMPARE(QApplication::focusWidget(), k->Num[4]);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < int(k->Num.size()); ++i)
         QCOMPARE(state(i), (BoxState{"", Black, true, false, false}));
     QCOMPARE(k->Answers, (std::array<int16_t, 10>{2, 10, 7, 4, 5, 1, 8, 9, 3, 6}));
 }
@@ -442,7 +427,7 @@ void QuizTest::tabOrderSkipsLockedBoxes()
         visited << QApplication::focusWidget();
     }
     QList<QWidget*> expected;
-    for (int i = 1; i < 10; ++i)
+    for (int i = 1; i < int(k->Num.size()); ++i)
         expected << k->Num[i];
     expected << k->Command1 << k->Num[0] << k->Num[1];
     QCOMPARE(visited, expected);
@@ -461,22 +446,19 @@ void QuizTest::tabOrderSkipsLockedBoxes()
 
 void QuizTest::exitEndsAtOnce_data()
 {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("Ctrl+X in a box") << "ctrl-x";
-    QTest::newRow("menu command") << "menu";
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Ctrl+X in a box") << keyOn(box0, Qt::Key_X, Qt::ControlModifier, false);
+    QTest::newRow("menu command") << command("mnuExit");
 }
 
 // Exit neither checks nor asks; Ctrl+X is not Cut in an answer box.
 void QuizTest::exitEndsAtOnce()
 {
-    QFETCH(QString, way);
+    QFETCH(Way, way);
     QTest::keyClicks(k->Num[0], "12");
     k->Num[0]->selectAll();
     MessageBoxCatcher catcher;
-    if (way == "ctrl-x")
-        QTest::keyClick(k->Num[0], Qt::Key_X, Qt::ControlModifier);
-    else
-        k->findChild<QAction*>("mnuExit")->trigger();
+    QVERIFY(way(k));
     QCOMPARE(ends, 1);
     QCOMPARE(lastUnloads, 0);
     QVERIFY(settle());

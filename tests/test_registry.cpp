@@ -3,6 +3,7 @@
 #include "about/sysinfo.h"
 #include "forms/runtime.h"
 #include "registry_cases.h"
+#include "support/standinregistry.h"
 
 #include <QtTest>
 

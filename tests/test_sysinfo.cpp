@@ -4,6 +4,7 @@
 #include "about/sysinfo.h"
 #include "forms/files.h"
 #include "support/msgboxcatcher.h"
+#include "support/standinregistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

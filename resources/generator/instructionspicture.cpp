@@ -18,14 +18,12 @@ struct Block
 {
     int top, bottom;     // first and last row of the block's ink
     QStringList lines;   // wrapped already, or one paragraph to wrap
-    bool bold;
-    bool smooth;
     QColor colour;
     QList<int> lefts;    // x of each line
     bool bullet;
 };
 
-// The rows of `text` that carry ink when drawn with its baseline at `baseline`.
+// The first and last rows of `text` that carry ink, relative to its baseline.
 QPair<int, int> inkRows(const QFont &font, const QString &text)
 {
     QImage probe(kWidth * 2, 80, QImage::Format_RGB32);
@@ -93,22 +91,22 @@ QImage drawInstructionsPicture(const Art &art)
         {10, 43,
          {QStringLiteral("За всеки от означените елементи на прозореца"),
           QStringLiteral("напишете в текстовото поле номера на верния отговор.")},
-         true, true, Qt::black, {60, kBulletLeft}, false},
-        {53, 67, {QStringLiteral("Указания за работа:")}, true, true, kNavy, {kBulletLeft}, false},
+         Qt::black, {60, kBulletLeft}, false},
+        {53, 67, {QStringLiteral("Указания за работа:")}, kNavy, {kBulletLeft}, false},
         {75, 107,
          wrap(point,
               QStringLiteral("Щракнете с левия бутон на мишката в текстовото поле на съответния "
                              "елемент и въведете номера на отговора, който смятате за верен."),
               pointWidth),
-         false, false, kNavy, {kTextLeft, kTextLeft}, true},
+         kNavy, {kTextLeft, kTextLeft}, true},
         {111, 143,
          wrap(point,
               QStringLiteral("Можете да промените отговора, като щракнете отново в текстовото "
                              "поле и въведете друг номер."),
               pointWidth),
-         false, false, kNavy, {kTextLeft, kTextLeft}, true},
+         kNavy, {kTextLeft, kTextLeft}, true},
         {147, 161, {QStringLiteral("Когато сте готови с отговорите, натиснете бутона OK.")},
-         false, false, kNavy, {kTextLeft}, true},
+         kNavy, {kTextLeft}, true},
     };
 
     QList<int> bulletTops;

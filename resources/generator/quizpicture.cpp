@@ -2,9 +2,10 @@
 // call-out lines from the answer boxes to parts of it, and the legend.
 //
 // To move a call-out, change its row in kCallouts; to change a legend line,
-// change kLegend. The boxes' places are those of the quiz window's answer
-// boxes and must stay in step with it.
+// change kLegend. The boxes' places are in quizplaces.h, shared with the
+// picture test; they must stay in step with quiz/kestrom.ui.
 #include "art.h"
+#include "quizplaces.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -17,11 +18,9 @@ const QRgb kGround = qRgb(255, 255, 210);
 const QRect kPicture(0, 0, 753, 544);
 const QRect kWindow(QPoint(46, 33), QPoint(707, 448));
 const QRect kLegendBox(QPoint(4, 452), QPoint(684, 539));
-const int kBoxSize = 27;
 
-// Top-left corner of answer box i.
-const QPoint kBoxes[10] = {{277, 1}, {356, 1},  {404, 1},  {491, 2}, {710, 151},
-                           {710, 270}, {710, 387}, {10, 387}, {10, 342}, {163, 1}};
+using quizplaces::kBoxes;
+using quizplaces::kBoxSize;
 
 // A call-out runs from `outer`, under answer box `box`, towards `aim` and
 // stops at the first drawn pixel of the part.
@@ -46,8 +45,8 @@ const Callout kCallouts[] = {
     {9, {177, 14}, "toolbar.up", {177, 95}},
 };
 
-// Legend lines by number; box i's call-out must point at the part that
-// line kAnswers[i] describes.
+// Legend lines by number; box i's call-out must point at the part that the
+// line of the quiz window's answer for box i describes.
 const char *const kLegend[10] = {
     "Икона на твърд диск",
     "Бутон за показване на дървото с папките",

@@ -146,7 +146,7 @@ std::string Check(const Case& c)
     bool raised = false;
     try {
         result = about::GetKeyValue(registry, root, keyName, valueName, keyVal);
-    } catch (const about::ReaderError&) {
+    } catch (const forms::RuntimeError&) {
         raised = true;
     }
 

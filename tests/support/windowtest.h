@@ -1,0 +1,46 @@
+#pragma once
+// The fixture of the tests that open the program's windows: ending the
+// program is counted instead of done, each test starts with the quiz window
+// shown, and each ends with every window gone.
+#include <QObject>
+#include <Qt>
+
+#include <functional>
+
+class Kestrom;
+class QAbstractButton;
+class QWidget;
+
+// Triggers the window's menu command `name`: false, with a warning, when it
+// has no such command (renamed, say), so that the test fails instead of crashing.
+[[nodiscard]] bool trigger(QWidget* window, const char* name);
+
+class WindowTest : public QObject {
+    Q_OBJECT
+protected:
+    Kestrom* k = nullptr;
+    int ends = 0;        // End() calls
+    int lastUnloads = 0; // the last window unloaded
+
+    // The fixture's steps, for a test whose own initTestCase(), init() or
+    // cleanup() adds to them.
+    void countEnding();
+    void showQuiz();
+    void closeAll();
+
+private slots:
+    void initTestCase() { countEnding(); }
+    void init() { showQuiz(); }
+    void cleanup() { closeAll(); }
+};
+
+// A way of closing a secondary window, given it and its OK button; false when
+// the way could not be taken.
+using Road = std::function<bool(QWidget* window, QAbstractButton* ok)>;
+
+// The roads that Qt's own events take.
+namespace roads {
+bool Click(QWidget* window, QAbstractButton* ok);        // a mouse click on OK
+bool Close(QWidget* window, QAbstractButton* ok);        // close(), the close box's road
+Road Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}); // a key on OK
+} // namespace roads
