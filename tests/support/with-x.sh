@@ -3,7 +3,7 @@
 # window activation and keyboard focus behave as on a desktop.
 # TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24.
 set -u
-ceiling=30   # seconds for each start-up step; a busy machine is slow, not wrong
+ceiling=60   # seconds for each start-up step; a busy machine is slow, not wrong
 until_true() {
   local end=$((SECONDS + ceiling))
   until "$@"; do ((SECONDS < end)) || return 1; sleep 0.05; done
@@ -22,12 +22,21 @@ until_true test -s "$work/display" || { echo "Xvfb did not start"; kill $xpid 2>
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 xauth add "$DISPLAY" . "$cookie" 2>/dev/null
 until_true xdpyinfo >/dev/null 2>&1 || { echo "X server not answering"; kill $xpid; exit 1; }
-openbox >"$work/wm.log" 2>&1 & wpid=$!
+starts=0
+start_wm() { starts=$((starts + 1)); openbox >>"$work/wm.log" 2>&1 & wpid=$!; }
 # The window manager is at work once it has published its list of windows,
 # the last thing it does before it takes events: windows mapped earlier would
-# be framed late and placed without their frames.
-wm_ready() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('; }
-until_true wm_ready || { echo "the window manager did not start:"; cat "$work/wm.log"; kill $wpid $xpid; exit 1; }
+# be framed late and placed without their frames. One that died on the way
+# (a starved machine) is started again.
+wm_ready() {
+  kill -0 "$wpid" 2>/dev/null || { ((starts < 3)) && start_wm; }
+  xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('
+}
+start_wm
+until_true wm_ready || {
+  echo "the window manager did not start ($starts tries):"; cat "$work/wm.log"; kill $wpid $xpid; exit 1
+}
+((starts > 1)) && echo "(the window manager needed $starts starts)"
 "$@"; rc=$?
 kill $wpid $xpid 2>/dev/null; wait $xpid 2>/dev/null
 exit $rc
