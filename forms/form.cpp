@@ -259,6 +259,13 @@ void Form::Show(Form* owner)
         // Not a parent widget: disabling the owner would disable this too.
         if (owner && !owner->windowHandle())
             owner = nullptr;
+#ifdef Q_OS_WIN
+        // Windows gives an owned window no taskbar button; and a click on a
+        // disabled window does not bring that window forward there, so a
+        // window that keeps its button needs no owner to stay in front.
+        if (showInTaskbar_)
+            owner = nullptr;
+#endif
         if (owner) {
             winId();
             windowHandle()->setTransientParent(owner->windowHandle());

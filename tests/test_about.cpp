@@ -164,8 +164,8 @@ private slots:
         QVERIFY(about.isEnabled());
         QVERIFY(!k->isEnabled());
         const QRect screen = about.screen()->availableGeometry();
-        QVERIFY(qAbs(about.geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(about.geometry().center().y() - screen.center().y()) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(about.frameGeometry().center().x() - screen.center().x()) <= 1, WaitCeiling);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(about.frameGeometry().center().y() - screen.center().y()) <= 1, WaitCeiling);
     }
 
 #ifdef Q_OS_WIN

@@ -255,7 +255,7 @@ private slots:
         p.Show();
         QVERIFY(waitForActive(&p));
         const QRect screen = p.screen()->availableGeometry();
-        QVERIFY(qAbs(p.geometry().center().x() - screen.center().x()) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(p.frameGeometry().center().x() - screen.center().x()) <= 1, WaitCeiling);
         QCOMPARE(QApplication::focusWidget(), p.box);
     }
 

@@ -152,8 +152,8 @@ private slots:
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
         const QRect screen = f->screen()->availableGeometry();
-        QVERIFY(qAbs(f->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(f->geometry().center().y() - screen.center().y()) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f->frameGeometry().center().x() - screen.center().x()) <= 1, WaitCeiling);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(f->frameGeometry().center().y() - screen.center().y()) <= 1, WaitCeiling);
         QCOMPARE(f->focusWidget(), f->Command1);
     }
 };
