@@ -12,7 +12,12 @@ wine=/usr/lib/wine/wine64
 started=$SECONDS
 
 echo "== static Qt for MinGW-w64"
-qt=$("$root/scripts/qt-mingw.sh" | tee /dev/stderr | tail -n 1)
+# Its last line is the Qt folder. Kept in a file, not teed to /dev/stderr:
+# reopening that truncates a log file that stderr points to.
+qtlog=$(mktemp)
+trap 'rm -f "$qtlog"' EXIT
+"$root/scripts/qt-mingw.sh" | tee "$qtlog"
+qt=$(tail -n 1 "$qtlog")
 
 echo "== cross build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
