@@ -13,8 +13,9 @@ fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; cat "$log"; exit 1; }
 
 # Waits (up to a generous limit) for a visible window whose title matches.
 window() { timeout 120 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
-# Waits until the command succeeds.
-until_true() { for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done; return 1; }
+# until_true CMD waits for CMD to succeed; Wine starts slowly, so a longer ceiling.
+. "$(dirname "$0")/../e2e/lib.sh"
+ceiling=60
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # Wine tells the window manager which windows to keep off the taskbar.
@@ -35,7 +36,7 @@ until_true gone '^Tavorix \[' || fail "OK left the instructions open"
 until_true active_is "$quiz" || fail "the quiz window did not get the input back"
 
 xdotool key --clearmodifiers ctrl+x
-until_true eval '! kill -0 "$pid" 2>/dev/null' || fail "Ctrl+X did not end the program"
+wait_end "$pid" || fail "Ctrl+X did not end the program"
 wait "$pid"; rc=$?
 # The Wine server kills (SIGKILL) a program still not gone a second after it
 # asked to end, which a busy machine can make it; its own status is lost then.
