@@ -6,7 +6,6 @@
 #include "about/versiontext.h"
 #include "forms/app.h"
 #include "forms/runtime.h"
-#include "quiz/kestrom.h"
 
 namespace {
 
@@ -63,16 +62,15 @@ void frmAbout::Form_Load()
 void frmAbout::cmdOK_Click()
 {
     frmAbout::Default().Unload();
-    Kestrom::Default().setEnabled(true);
-    Kestrom::Default().SetFocus();
+    handBackToOwner();
 }
 
-// However the window goes, the quiz window gets its input back.
+// However the window goes, the window it was opened for (the quiz window)
+// gets its input back.
 void frmAbout::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
-    Kestrom::Default().setEnabled(true);
-    Kestrom::Default().SetFocus();
+    handBackToOwner();
 }
 
 // The button is disabled and stays so; the command is bound all the same.

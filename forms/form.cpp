@@ -252,6 +252,8 @@ void Form::placeOnScreen()
 
 void Form::Show(Form* owner)
 {
+    if (owner)
+        owner_ = owner;
     if (!shown_) {
         shown_ = true;
         ensurePolished();
@@ -296,6 +298,14 @@ void Form::SetFocus()
 {
     raise();
     activateWindow();
+}
+
+void Form::handBackToOwner()
+{
+    if (!owner_)
+        return;
+    owner_->setEnabled(true);
+    owner_->SetFocus();
 }
 
 void Form::Unload()

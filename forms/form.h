@@ -49,6 +49,9 @@ protected:
     void setShowInTaskbar(bool show) { showInTaskbar_ = show; }
     // For sizes such as kDesignFontSize that a Designer file cannot hold.
     static void setFontPointSize(QWidget* widget, qreal points);
+    // Gives the input back to the owner: enables it, then makes it the active
+    // window, as giving the focus needs an enabled window. Nothing without one.
+    void handBackToOwner();
     // The client area under the menu bar, in pixels.
     void setClientSize(int width, int height);
     void setDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
@@ -71,6 +74,8 @@ private:
     QAbstractButton* defaultButton_ = nullptr;
     QAbstractButton* cancelButton_ = nullptr;
     bool showInTaskbar_ = true;
+    // The window this one was last shown for, while that window is there.
+    QPointer<Form> owner_;
     // The control that had the focus while the window was last enabled.
     QPointer<QWidget> lastFocus_;
 };

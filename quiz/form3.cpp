@@ -3,7 +3,6 @@
 #include "ui_form3.h"
 
 #include "forms/runtime.h"
-#include "quiz/kestrom.h"
 
 Form3::Form3() : ui(std::make_unique<Ui::Form3>())
 {
@@ -22,17 +21,16 @@ Form3::Form3() : ui(std::make_unique<Ui::Form3>())
 
 Form3::~Form3() = default;
 
-// However the window goes, the quiz window gets its input back.
+// However the window goes, the window it was opened for (the quiz window)
+// gets its input back.
 void Form3::Form_Unload(int16_t& Cancel)
 {
     (void)Cancel;
-    Kestrom::Default().setEnabled(true);
-    Kestrom::Default().SetFocus();
+    handBackToOwner();
 }
 
 void Form3::Command1_Click()
 {
     Form3::Default().Unload();
-    Kestrom::Default().setEnabled(true);
-    Kestrom::Default().SetFocus();
+    handBackToOwner();
 }

@@ -179,6 +179,22 @@ protected:
     }
 };
 
+// A secondary window whose Unload hands the input back, as the program's do.
+class Owned : public forms::DefaultForm<Owned> {
+public:
+    Owned() { setCentralWidget(new QPushButton("OK", this)); }
+
+protected:
+    void Form_Unload(int16_t& Cancel) override
+    {
+        (void)Cancel;
+        handBackToOwner();
+    }
+};
+
+enum class Opened { ForOwner, ForNone, OwnerGone };
+enum class Closed { ByUnload, ByCloseBox };
+
 class FormsTest : public QObject {
     Q_OBJECT
     int ends = 0, lastUnloads = 0;
@@ -196,7 +212,10 @@ private slots:
     }
     void cleanup()
     {
+        if (Owned::IsLoaded())
+            Owned::Default().Unload();
         if (Probe::IsLoaded()) {
+            Probe::Default().setEnabled(true);
             Probe::Default().refuse = 0;
             Probe::Default().Unload();
         }
@@ -247,6 +266,49 @@ private slots:
         QVERIFY(Probe::IsLoaded());
         QVERIFY(p.isVisible());
         QCOMPARE(lastUnloads, 0);
+    }
+
+    // A window shown for an owner gives it the input back as it goes, by either
+    // road; one shown for none, or whose owner has gone, touches nothing.
+    void unloadHandsInputBackToOwner_data()
+    {
+        QTest::addColumn<Opened>("opened");
+        QTest::addColumn<Closed>("closed");
+        for (const auto& [name, closed] : {std::pair{"Unload", Closed::ByUnload}, std::pair{"close box", Closed::ByCloseBox}}) {
+            QTest::addRow("for an owner, %s", name) << Opened::ForOwner << closed;
+            QTest::addRow("for none, %s", name) << Opened::ForNone << closed;
+            QTest::addRow("owner gone, %s", name) << Opened::OwnerGone << closed;
+        }
+    }
+    void unloadHandsInputBackToOwner()
+    {
+        QFETCH(Opened, opened);
+        QFETCH(Closed, closed);
+        Probe& owner = Probe::Default();
+        owner.Show();
+        QVERIFY(waitForActive(&owner));
+        Owned& owned = Owned::Default();
+        owned.Show(opened == Opened::ForNone ? nullptr : &owner);
+        owner.setEnabled(false);
+        QVERIFY(waitForActive(&owned));
+        QPointer<Probe> ownerLeft(&owner);
+        if (opened == Opened::OwnerGone) {
+            owner.Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(ownerLeft.isNull());
+        }
+
+        if (closed == Closed::ByUnload)
+            owned.Unload();
+        else
+            QVERIFY(owned.close());
+        QVERIFY(!Owned::IsLoaded());
+        if (opened == Opened::ForOwner) {
+            QVERIFY(owner.isEnabled());
+            QVERIFY(waitForActive(&owner));
+        } else if (opened == Opened::ForNone) {
+            QVERIFY(!owner.isEnabled());
+        }
     }
 
     void showCentresAndFocusesFirstControl()
