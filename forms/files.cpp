@@ -21,7 +21,7 @@ ProgramStarter& starter()
 
 } // namespace
 
-QString NativePath(const QString& path)
+QString nativePath(const QString& path)
 {
     if (QDir::separator() == QLatin1Char('\\'))
         return path;
@@ -36,7 +36,7 @@ QString Dir(const QString& path, int attributes)
         throw RuntimeError(kInvalidCall);
     if (path.isEmpty())
         return QString();
-    const QFileInfo info(NativePath(path));
+    const QFileInfo info(nativePath(path));
     if (!info.exists())
         return QString();
     if (info.isDir() || info.isHidden())
@@ -48,7 +48,7 @@ double Shell(const QString& path, int windowStyle)
 {
     if (windowStyle != vbNormalFocus)
         throw RuntimeError(kInvalidCall);
-    const std::optional<qint64> pid = starter() ? starter()(path, windowStyle) : StartProgram(path, windowStyle);
+    const std::optional<qint64> pid = starter() ? starter()(path, windowStyle) : startProgram(path, windowStyle);
     if (!pid)
         throw RuntimeError(kFileNotFound);
     return double(*pid);
@@ -56,13 +56,13 @@ double Shell(const QString& path, int windowStyle)
 
 void setProgramStarter(ProgramStarter starter_) { starter() = std::move(starter_); }
 
-std::optional<qint64> StartProgram(const QString& path, int windowStyle)
+std::optional<qint64> startProgram(const QString& path, int windowStyle)
 {
     if (path.isEmpty())
         return std::nullopt;
     // The path is the program itself: no shell, no splitting at blanks.
     QProcess process;
-    process.setProgram(NativePath(path));
+    process.setProgram(nativePath(path));
     Q_UNUSED(windowStyle); // always a normal window with the focus
 #ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {

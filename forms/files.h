@@ -15,7 +15,7 @@ enum FileAttribute : int { vbNormal = 0 };
 enum WindowStyle : int { vbNormalFocus = 1 };
 
 // The path with its backslashes turned into the platform's separator.
-QString NativePath(const QString& path);
+QString nativePath(const QString& path);
 
 // The name of the ordinary file that path names, or empty when there is none:
 // a folder or a hidden file of that name does not count. The path names one
@@ -30,9 +30,9 @@ double Shell(const QString& path, int windowStyle);
 // What Shell uses to start a process: the path as Shell got it, the window
 // style; the process id, or nothing when it could not start.
 using ProgramStarter = std::function<std::optional<qint64>(const QString& path, int windowStyle)>;
-// Tests put a recorder here; an empty starter goes back to StartProgram.
+// Tests put a recorder here; an empty starter goes back to startProgram.
 void setProgramStarter(ProgramStarter starter);
 // Starts a real process.
-std::optional<qint64> StartProgram(const QString& path, int windowStyle);
+std::optional<qint64> startProgram(const QString& path, int windowStyle);
 
 } // namespace forms

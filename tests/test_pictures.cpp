@@ -4,7 +4,7 @@
 #include "forms/bitmap.h"
 #include "forms/picture.h"
 #include "quiz/kestrom.h"
-#include "resources/generator/quizplaces.h"
+#include "quizplaces.h"
 #include "support/windows.h"
 
 #include <QFile>
