@@ -299,24 +299,12 @@ private slots:
     void closes()
     {
         QFETCH(Road, road);
-        frmAbout* opened = open();
-        QVERIFY(opened);
-        frmAbout& about = *opened;
-        QVERIFY(QTest::qWaitForWindowExposed(&about, WaitCeiling));
-        QVERIFY(!k->isEnabled());
-        QPointer<frmAbout> window(&about);
-        EventCounter counter(QEvent::EnabledChange);
-        k->installEventFilter(&counter);
-
-        QVERIFY(road(&about, about.cmdOK));
-        k->removeEventFilter(&counter);
-
+        frmAbout* about = open();
+        QVERIFY(about);
+        closeAndCheckHandBack(about, about->cmdOK, road);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!frmAbout::IsLoaded());
-        QVERIFY(k->isEnabled());
-        QCOMPARE(counter.count, 1); // a second enable of an enabled window changes nothing
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-        QCOMPARE(ends, 0);
     }
 };
 

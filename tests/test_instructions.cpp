@@ -119,21 +119,10 @@ private slots:
         QFETCH(Road, road);
         Form3* f = open();
         QVERIFY(f);
-        QVERIFY(QTest::qWaitForWindowExposed(f, WaitCeiling));
-        QVERIFY(!k->isEnabled());
-        QPointer<Form3> window(f);
-        EventCounter counter(QEvent::EnabledChange);
-        k->installEventFilter(&counter);
-
-        QVERIFY(road(f, f->Command1));
-        k->removeEventFilter(&counter);
-
+        closeAndCheckHandBack(f, f->Command1, road);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!Form3::IsLoaded());
-        QVERIFY(k->isEnabled());
-        QCOMPARE(counter.count, 1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window.isNull());
-        QCOMPARE(ends, 0);
     }
 
     // Every opening loads the window anew, centred wherever it was left.

@@ -1,5 +1,6 @@
 #include "support/windowtest.h"
 
+#include "forms/form.h"
 #include "forms/runtime.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
@@ -7,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QtTest>
 
 bool trigger(QWidget* window, const char* name)
@@ -42,6 +44,25 @@ void WindowTest::closeAll()
         if (w->isVisible())
             left << QString::fromLatin1(w->metaObject()->className()) + ' ' + w->objectName() + " '" + w->windowTitle() + '\'';
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left open: ") + left.join(QStringLiteral(", "))));
+}
+
+void WindowTest::closeAndCheckHandBack(QWidget* window, QAbstractButton* ok, const Road& road)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(window, WaitCeiling));
+    QVERIFY(!k->isEnabled());
+    QPointer<QWidget> left(window);
+    EventCounter enables(QEvent::EnabledChange);
+    k->installEventFilter(&enables);
+
+    QVERIFY(road(window, ok));
+    k->removeEventFilter(&enables);
+
+    QCOMPARE(forms::Form::loadedCount(), 1); // the quiz window alone
+    QVERIFY(k->isEnabled());
+    QCOMPARE(enables.count, 1); // a second enable of an enabled window changes nothing
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(left.isNull());
+    QCOMPARE(ends, 0);
 }
 
 namespace roads {

@@ -15,6 +15,10 @@ class QWidget;
 // has no such command (renamed, say), so that the test fails instead of crashing.
 [[nodiscard]] bool trigger(QWidget* window, const char* name);
 
+// A way of closing a secondary window, given it and its OK button; false when
+// the way could not be taken.
+using Road = std::function<bool(QWidget* window, QAbstractButton* ok)>;
+
 class WindowTest : public QObject {
     Q_OBJECT
 protected:
@@ -27,16 +31,16 @@ protected:
     void countEnding();
     void showQuiz();
     void closeAll();
+    // Closes the open secondary window by `road` and checks the hand-back:
+    // the window unloaded and gone, the quiz window enabled again once, the
+    // program not ended.
+    void closeAndCheckHandBack(QWidget* window, QAbstractButton* ok, const Road& road);
 
 private slots:
     void initTestCase() { countEnding(); }
     void init() { showQuiz(); }
     void cleanup() { closeAll(); }
 };
-
-// A way of closing a secondary window, given it and its OK button; false when
-// the way could not be taken.
-using Road = std::function<bool(QWidget* window, QAbstractButton* ok)>;
 
 // The roads that Qt's own events take.
 namespace roads {
