@@ -25,7 +25,7 @@ frmAbout::frmAbout() : ui(std::make_unique<Ui::frmAbout>())
     setClientSize(382, 237);
 
     picIcon = ui->picIcon;
-    picIcon->setPixmap(forms::App::IconPicture());
+    picIcon->setPixmap(forms::App::iconPicture());
     cmdOK = ui->cmdOK;
     cmdSysInfo = ui->cmdSysInfo;
     Line1 = {ui->Line1_0, ui->Line1_1};

@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    if (const QString problem = forms::DisplayProblem(argc, argv); !problem.isEmpty()) {
+    if (const QString problem = forms::displayProblem(argc, argv); !problem.isEmpty()) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(forms::App::Title()), qPrintable(problem));
         return 1;
     }

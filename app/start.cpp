@@ -15,8 +15,8 @@ void StartUp()
                                             .arg(forms::App::Major())
                                             .arg(forms::App::Minor())
                                             .arg(forms::App::Revision()));
-    forms::SetUpDesktop();
-    QApplication::setWindowIcon(forms::App::Icon());
+    forms::setUpDesktop();
+    QApplication::setWindowIcon(forms::App::icon());
     // The program ends when no window of it is loaded, not when one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 

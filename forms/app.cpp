@@ -14,7 +14,7 @@ int16_t Revision() { return TAVORIX_VERSION_PATCH; }
 namespace {
 const QString IconPath = QStringLiteral(":/pictures/tavorix.ico");
 }
-QIcon Icon() { return LoadWindowIcon(IconPath); }
-QPixmap IconPicture() { return LoadPicture(IconPath); }
+QIcon icon() { return loadWindowIcon(IconPath); }
+QPixmap iconPicture() { return LoadPicture(IconPath); }
 
 } // namespace forms::App

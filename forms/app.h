@@ -11,7 +11,7 @@ int16_t Major();
 int16_t Minor();
 int16_t Revision();
 // The application icon, decoded once and shared by every window.
-QIcon Icon();
-QPixmap IconPicture();
+QIcon icon();
+QPixmap iconPicture();
 
 } // namespace forms::App

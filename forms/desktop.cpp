@@ -16,7 +16,7 @@
 
 namespace forms {
 
-QString DisplayProblem([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
+QString displayProblem([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 {
 #ifdef FORMS_X11
     // A platform named on the command line or for a Wayland session is Qt's
@@ -43,7 +43,7 @@ QString DisplayProblem([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 #endif
 }
 
-void LoadQtTranslations()
+void loadQtTranslations()
 {
     static QTranslator* loaded = nullptr;
     if (loaded) {
@@ -61,9 +61,9 @@ void LoadQtTranslations()
     }
 }
 
-void SetUpDesktop()
+void setUpDesktop()
 {
-    LoadQtTranslations();
+    loadQtTranslations();
     // fontconfig's generic sans-serif is whatever the machine happens to have
     // (with only the program's own fonts installed, a monospaced face); take
     // the face that the windows' own fonts map to, at the desktop's size.

@@ -10,12 +10,12 @@ namespace forms {
 // when one can (or when the platform is not X11 and Qt decides for itself).
 // Qt aborts the process when its platform fails; this lets the program say so
 // in one line instead.
-QString DisplayProblem(int argc, char* argv[]);
+QString displayProblem(int argc, char* argv[]);
 
 // Once QApplication exists: Qt's translations for the user's locale, and the
 // default font.
-void SetUpDesktop();
+void setUpDesktop();
 // Loads Qt's own translations for QLocale(), replacing any loaded before.
-void LoadQtTranslations();
+void loadQtTranslations();
 
 } // namespace forms

@@ -180,7 +180,7 @@ Form::Form(QWidget* parent) : QMainWindow(parent)
     }();
     Q_UNUSED(fontsMapped);
     // Every window of the program carries the application icon.
-    setWindowIcon(App::Icon());
+    setWindowIcon(App::icon());
     // Disabling a window takes the focus from its controls; remember where it
     // was, so that enabling the window again puts it back.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {

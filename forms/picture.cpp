@@ -58,7 +58,7 @@ QPixmap LoadPicture(const QString& path)
     return pixmap;
 }
 
-QIcon LoadWindowIcon(const QString& path)
+QIcon loadWindowIcon(const QString& path)
 {
     static QHash<QString, QIcon> made;
     auto it = made.constFind(path);

@@ -12,7 +12,7 @@ namespace forms {
 // A missing or unreadable picture raises run-time error 481.
 QPixmap LoadPicture(const QString& path);
 // The same picture as a window icon, made once and shared by every window.
-QIcon LoadWindowIcon(const QString& path);
+QIcon loadWindowIcon(const QString& path);
 
 // Shows its picture at the picture's own size from its top-left corner, the
 // same whether or not its window is enabled.

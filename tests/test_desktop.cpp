@@ -166,10 +166,10 @@ private slots:
             QVERIFY(waitForActive(&other));
         }
         QLocale::setDefault(QLocale(locale));
-        forms::LoadQtTranslations();
+        forms::loadQtTranslations();
         const auto restore = qScopeGuard([] {
             QLocale::setDefault(QLocale::system());
-            forms::LoadQtTranslations();
+            forms::loadQtTranslations();
         });
 
         QWidget* box = k->Num[3];
