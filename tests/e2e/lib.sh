@@ -2,14 +2,7 @@
 # a generous ceiling, never for a fixed time.
 ceiling=30   # seconds; a busy machine is slow, not wrong
 
-# until_true CMD...: runs CMD until it succeeds or the ceiling passes.
-until_true() {
-  local end=$((SECONDS + ceiling))
-  until "$@"; do
-    ((SECONDS < end)) || return 1
-    sleep 0.05
-  done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/until.sh"
 
 # The visible window with exactly this title. Compared in the shell: xdotool's
 # own name patterns miss Cyrillic in the C locale.

@@ -4,10 +4,7 @@
 # TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24.
 set -u
 ceiling=60   # seconds for each start-up step; a busy machine is slow, not wrong
-until_true() {
-  local end=$((SECONDS + ceiling))
-  until "$@"; do ((SECONDS < end)) || return 1; sleep 0.05; done
-}
+. "$(dirname "$0")/until.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Only clients holding this cookie may connect: a program that picked the same
