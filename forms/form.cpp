@@ -29,7 +29,12 @@
 
 namespace forms {
 namespace {
-int loadedForms = 0;
+// The loaded windows, so that a window can find the ones shown for it.
+QList<Form*>& loadedForms()
+{
+    static QList<Form*> forms;
+    return forms;
+}
 
 #ifdef FORMS_X11
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
@@ -194,15 +199,15 @@ Form::Form(QWidget* parent) : QMainWindow(parent)
 Form::~Form()
 {
     if (loaded_)
-        --loadedForms;
+        loadedForms().removeOne(this);
 }
 
-int Form::loadedCount() { return loadedForms; }
+int Form::loadedCount() { return int(loadedForms().size()); }
 
 void Form::load()
 {
     loaded_ = true;
-    ++loadedForms;
+    loadedForms().append(this);
     Form_Load();
 }
 
@@ -323,10 +328,10 @@ void Form::Unload()
 void Form::finishUnload()
 {
     loaded_ = false;
-    --loadedForms;
+    loadedForms().removeOne(this);
     forgetDefaultInstance();
     deleteLater();
-    if (loadedForms == 0)
+    if (loadedForms().isEmpty())
         lastFormUnloaded();
 }
 
@@ -357,8 +362,33 @@ void Form::closeEvent(QCloseEvent* event)
     finishUnload();
 }
 
+Form* Form::shownWindowOwned() const
+{
+    for (Form* form : loadedForms())
+        if (form->owner_ == this && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+// A window manager may make a disabled window the active one when it is
+// clicked, and the keyboard goes with it, though the window takes no keys.
+// Pass the activation on to the window shown for it, which waits for them.
+// Queued, so that the manager's own focus change has run its course first.
+void Form::passActivationOn()
+{
+    if (isEnabled() || !isActiveWindow())
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        Form* owned = shownWindowOwned();
+        if (owned && !isEnabled() && isActiveWindow())
+            owned->SetFocus();
+    }, Qt::QueuedConnection);
+}
+
 void Form::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::ActivationChange)
+        passActivationOn();
     if (event->type() == QEvent::EnabledChange && isEnabled() && lastFocus_ && !focusWidget()
         && lastFocus_->window() == this && lastFocus_->isEnabled() && lastFocus_->isVisibleTo(this))
         lastFocus_->setFocus(Qt::OtherFocusReason);

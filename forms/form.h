@@ -24,7 +24,8 @@ public:
 
     // Modeless: loads the window if needed, shows it active and returns at once.
     // Centred on the screen the first time it is shown after loading. A window
-    // shown for an owner stays above it, also while the owner is disabled.
+    // shown for an owner stays above it, also while the owner is disabled, and
+    // then takes the activation that the owner gets.
     void Show(Form* owner = nullptr);
     // Runs the Unload event, then the window goes. Safe from its own handlers.
     void Unload();
@@ -68,6 +69,9 @@ protected:
 private:
     void finishUnload();
     void placeOnScreen();
+    // A loaded window shown for this one and visible, or none.
+    Form* shownWindowOwned() const;
+    void passActivationOn();
 
     bool loaded_ = false;
     bool shown_ = false;

@@ -107,6 +107,7 @@ private slots:
 
     // A secondary window is owned by the quiz window, so the window manager
     // keeps it above: a real click on the disabled quiz window does not hide
+    // it, and the activation that the click gives the quiz window goes on to
     // it. Each keeps its taskbar button, or its lack of one.
     void secondaryStaysAbove_data()
     {
@@ -139,6 +140,8 @@ private slots:
         QVERIFY(stack.indexOf(x11::frameOf(w)) > stack.indexOf(x11::frameOf(k)));
         QVERIFY(!k->isEnabled());
         QVERIFY(w->isVisible());
+        QVERIFY(waitForActive(w));
+        QVERIFY(x11::stacking().indexOf(x11::frameOf(w)) > x11::stacking().indexOf(x11::frameOf(k)));
         QCOMPARE(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")),
                  taskbarButton);
     }

@@ -9,6 +9,7 @@
 #include "forms/textbox.h"
 #include "support/msgboxcatcher.h"
 #include "support/windows.h"
+#include "support/x11.h"
 
 #include <QAction>
 #include <QFile>
@@ -309,6 +310,57 @@ private slots:
         } else if (opened == Opened::ForNone) {
             QVERIFY(!owner.isEnabled());
         }
+    }
+
+    // A window manager makes a clicked window active, disabled or not. A
+    // disabled window passes that on to the window shown for it, which waits
+    // for the keys; an enabled one, or one with no window shown for it,
+    // keeps it.
+    void clickedWindowPassesActivationOn_data()
+    {
+        QTest::addColumn<bool>("ownerEnabled");
+        QTest::addColumn<bool>("shownForOwner"); // else shown for none
+        QTest::newRow("disabled, a window shown for it") << false << true;
+        QTest::newRow("disabled, none shown for it") << false << false;
+        QTest::newRow("enabled, a window shown for it") << true << true;
+        QTest::newRow("enabled, none shown for it") << true << false;
+    }
+    void clickedWindowPassesActivationOn()
+    {
+        QFETCH(bool, ownerEnabled);
+        QFETCH(bool, shownForOwner);
+        if (!x11::available())
+            QSKIP("needs a window manager on an X server");
+        Probe& owner = Probe::Default();
+        owner.Show();
+        QVERIFY(waitForActive(&owner));
+        Owned& owned = Owned::Default();
+        // Smaller than the owner, so that both centred leave the owner's corners bare.
+        owned.setFixedSize(owner.size() / 2);
+        owned.Show(shownForOwner ? &owner : nullptr);
+        owner.setEnabled(ownerEnabled);
+        QVERIFY(waitForActive(&owned));
+
+        // A corner of the owner that the other window does not cover.
+        const QPoint corner(4, 4);
+        QVERIFY(!owned.frameGeometry().contains(owner.centralWidget()->mapToGlobal(corner)));
+        EventCounter activations(QEvent::WindowActivate);
+        owner.installEventFilter(&activations);
+        QVERIFY(x11::click(owner.centralWidget(), corner));
+        QTRY_VERIFY_WITH_TIMEOUT(activations.count > 0, WaitCeiling);
+        owner.removeEventFilter(&activations);
+
+        if (!ownerEnabled && shownForOwner) {
+            QVERIFY(waitForActive(&owned));
+            QVERIFY(owner.isVisible());
+        } else {
+            // Whatever the owner asked of the window manager has been done.
+            QVERIFY(settle());
+            QVERIFY(x11::windowManagerRoundTrip());
+            QVERIFY(settle());
+            QVERIFY(waitForActive(&owner));
+        }
+        QCOMPARE(owner.isEnabled(), ownerEnabled);
     }
 
     void showCentresAndFocusesFirstControl()

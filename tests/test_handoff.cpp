@@ -57,12 +57,23 @@ bool closeBox(QWidget* window, QAbstractButton*)
     x11::closeThroughWindowManager(window);
     return true;
 }
-// Alt+F4 to the window, made active first by a click, as an owned window
-// keeps the focus against requests.
-bool altF4(QWidget* window, QAbstractButton*)
+// A real click on the disabled quiz window; true once the window manager
+// has made it the active window, as it does for a click.
+bool clickQuiz()
 {
-    auto* main = qobject_cast<QMainWindow*>(window);
-    return main && x11::click(main->centralWidget(), QPoint(4, 4)) && waitForActive(window) && x11::keys({"alt+F4"});
+    Kestrom& quiz = Kestrom::Default();
+    EventCounter activations(QEvent::WindowActivate);
+    quiz.installEventFilter(&activations);
+    const bool activated = x11::click(quiz.centralWidget(), QPoint(4, 4))
+        && QTest::qWaitFor([&] { return activations.count > 0; }, WaitCeiling);
+    quiz.removeEventFilter(&activations);
+    return activated;
+}
+// Alt+F4 after a click on the quiz window: the open window has the keyboard
+// again by then, so it is the one that goes.
+bool clickQuizThenAltF4(QWidget* window, QAbstractButton*)
+{
+    return clickQuiz() && waitForActive(window) && x11::keys({"alt+F4"});
 }
 
 } // namespace
@@ -141,7 +152,8 @@ private slots:
         QTest::addColumn<Road>("road");
         const QList<std::pair<const char*, Road>> shared = {
             {"OK click", roads::Click}, {"Enter", xKeys({"Return"})}, {"close()", roads::Close},
-            {"close box", closeBox}, {"Alt+F4", xKeys({"alt+F4"})}};
+            {"close box", closeBox}, {"Alt+F4", xKeys({"alt+F4"})},
+            {"Alt+F4 after a click on the quiz window", clickQuizThenAltF4}};
         for (const auto& [openerName, opener] : {std::pair{"menu", Opener::Menu}, {"F1", Opener::F1}})
             for (const auto& [roadName, road] : shared)
                 QTest::addRow("instructions, %s, %s", openerName, roadName) << Secondary::Instructions << opener << road;
@@ -197,8 +209,8 @@ private slots:
 
     // While a secondary window is open the quiz window takes nothing: not its
     // shortcut keys, typing, clicks or menus, whether the keys go to the open
-    // window or to the quiz window, even when the window manager has made the
-    // disabled quiz window the active one.
+    // window or to the quiz window. A click on the quiz window, which the window
+    // manager makes active, sends the keyboard back to the open window.
     void quizTakesNoInput_data()
     {
         QTest::addColumn<Secondary>("window");
@@ -218,26 +230,24 @@ private slots:
         QVERIFY(w);
         QVERIFY(waitForActive(w));
         if (target == KeysTo::QuizMadeActive) {
-            // A click, as the owned window keeps the focus against requests.
-            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
-            QVERIFY(waitForActive(k));
+            // The quiz window passes the activation on to the window it waits for.
+            QVERIFY(clickQuiz());
+            QVERIFY(waitForActive(w));
         }
 
         MessageBoxCatcher catcher;
-        // The last real key's arrival shows that the keys before it arrived too.
-        EventCounter lastKey(QEvent::KeyRelease, target == KeysTo::Secondary ? Qt::Key_5 : Qt::Key_Return);
-        qApp->installEventFilter(&lastKey);
-        if (target == KeysTo::Secondary) {
-            QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5"}));
-        } else {
+        if (target != KeysTo::Secondary) {
             for (Qt::Key key : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F3})
                 QTest::keyClick(k, key);
             QTest::keyClick(k, Qt::Key_X, Qt::ControlModifier);
             QTest::keyClick(k->Num[CaretBox], Qt::Key_F2);
             QTest::keyClicks(k->Num[CaretBox], "5");
-            if (target == KeysTo::QuizMadeActive)
-                QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5", "Return"}));
         }
+        // The last real key's arrival shows that the keys before it arrived too.
+        EventCounter lastKey(QEvent::KeyRelease, Qt::Key_5);
+        qApp->installEventFilter(&lastKey);
+        if (target != KeysTo::Quiz)
+            QVERIFY(x11::keys({"F1", "F2", "F3", "ctrl+x", "5"}));
         // Clicks: a wrong box (a click would empty it), OK (the check), the menus.
         QTest::mouseClick(k->Num[CaretBox], Qt::LeftButton);
         QTest::mouseClick(k->Command1, Qt::LeftButton);
@@ -258,23 +268,29 @@ private slots:
         QCOMPARE(Form3::IsLoaded(), window == Secondary::Instructions);
         QCOMPARE(frmAbout::IsLoaded(), window == Secondary::About);
         QCOMPARE(window == Secondary::About ? static_cast<QWidget*>(&frmAbout::Default()) : &Form3::Default(), w);
+
+        if (target == KeysTo::QuizMadeActive) {
+            // The keys go to the open window: its own key closes it.
+            QVERIFY(x11::keys({window == Secondary::About ? "Escape" : "Return"}));
+            QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
+            QVERIFY(k->isEnabled());
+            QVERIFY(waitForActive(k));
+            QCOMPARE(snapshot(*k), before);
+        }
     }
 
-    // The window manager still offers the disabled quiz window its close box
-    // and Alt+F4; the quiz window refuses them as it refuses all input, so it
-    // is not left unloaded behind the secondary window.
+    // The window manager still offers the disabled quiz window its close box;
+    // the quiz window refuses it as it refuses all input, so it is not left
+    // unloaded behind the secondary window.
     void quizWindowStaysWhileWaiting_data()
     {
         QTest::addColumn<Secondary>("window");
-        QTest::addColumn<Road>("road"); // taken on the quiz window
-        for (const auto& [windowName, window] : {std::pair{"instructions", Secondary::Instructions}, {"about", Secondary::About}})
-            for (const auto& [roadName, road] : {std::pair<const char*, Road>{"close box", closeBox}, {"Alt+F4", altF4}})
-                QTest::addRow("%s, %s", windowName, roadName) << window << road;
+        QTest::newRow("instructions") << Secondary::Instructions;
+        QTest::newRow("about") << Secondary::About;
     }
     void quizWindowStaysWhileWaiting()
     {
         QFETCH(Secondary, window);
-        QFETCH(Road, road);
         const QuizState before = snapshot(*k);
         QPointer<Kestrom> quiz(k);
         QWidget* w = openSecondary(window, Opener::Menu);
@@ -283,7 +299,7 @@ private slots:
         // The request reaches the quiz window, which refuses it.
         EventCounter closes(QEvent::Close);
         k->installEventFilter(&closes);
-        QVERIFY(road(k, nullptr));
+        QVERIFY(closeBox(k, nullptr));
         QTRY_VERIFY_WITH_TIMEOUT(closes.count > 0, WaitCeiling);
         QVERIFY(settle());
         k->removeEventFilter(&closes);

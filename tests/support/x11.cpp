@@ -1,7 +1,10 @@
 #include "support/x11.h"
 
+#include "support/windows.h"
+
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTest>
 #include <QWidget>
 
 #if defined(TAVORIX_TEST_XCB) && QT_CONFIG(xcb)
@@ -48,6 +51,36 @@ void roundTrip()
 }
 
 Window root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
+// The manager answers a frame extents request on a window of our own by
+// setting a property on it, in turn with the other requests sent to it.
+bool windowManagerRoundTrip()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    const xcb_window_t probe = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = probe;
+    ev.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    const bool answered = QTest::qWaitFor([&] {
+        auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        const bool set = reply && reply->format == 32;
+        std::free(reply);
+        return set;
+    }, WaitCeiling);
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
+}
 
 Atom atom(const char* name)
 {
@@ -157,6 +190,7 @@ namespace x11 {
 bool available() { return false; }
 bool holdsInputFocus(QWidget*) { return true; }
 void roundTrip() {}
+bool windowManagerRoundTrip() { return true; }
 } // namespace x11
 
 #endif

@@ -22,6 +22,10 @@ bool holdsInputFocus(QWidget* window);
 
 // Waits for the X server to answer one request: what it sent before is queued here.
 void roundTrip();
+// Waits for the window manager to answer one request, so that it has acted
+// on everything sent to it before (an activation request, say). False when
+// it did not answer within the ceiling.
+[[nodiscard]] bool windowManagerRoundTrip();
 
 using Window = uint32_t;
 using Atom = uint32_t;
