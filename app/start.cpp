@@ -6,7 +6,6 @@
 #include "quiz/kestrom.h"
 
 #include <QApplication>
-#include <QIcon>
 
 void StartUp()
 {
@@ -15,10 +14,11 @@ void StartUp()
                                             .arg(forms::App::Major())
                                             .arg(forms::App::Minor())
                                             .arg(forms::App::Revision()));
-    forms::setUpDesktop();
-    QApplication::setWindowIcon(forms::App::icon());
     // The program ends when no window of it is loaded, not when one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    forms::handle([] { Kestrom::Default().Show(); });
+    forms::handle([] {
+        forms::setUpDesktop();
+        Kestrom::Default().Show();
+    });
 }

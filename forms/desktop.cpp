@@ -1,5 +1,7 @@
 #include "forms/desktop.h"
 
+#include "forms/app.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -64,6 +66,13 @@ void loadQtTranslations()
 void setUpDesktop()
 {
     loadQtTranslations();
+    // The windows name the fonts of the platform they were designed on; use
+    // the metric-compatible face that the program installs, wherever it runs,
+    // not whatever fallback the machine happens to have.
+    for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
+        QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
+    // Every window of the program carries the application icon.
+    QApplication::setWindowIcon(App::icon());
     // fontconfig's generic sans-serif is whatever the machine happens to have
     // (with only the program's own fonts installed, a monospaced face); take
     // the face that the windows' own fonts map to, at the desktop's size.

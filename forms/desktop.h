@@ -12,8 +12,9 @@ namespace forms {
 // in one line instead.
 QString displayProblem(int argc, char* argv[]);
 
-// Once QApplication exists: Qt's translations for the user's locale, and the
-// default font.
+// Once QApplication exists: Qt's translations for the user's locale, the
+// fonts (the designs' faces and the default one) and every window's icon.
+// May raise a run-time error (a picture that cannot be read).
 void setUpDesktop();
 // Loads Qt's own translations for QLocale(), replacing any loaded before.
 void loadQtTranslations();

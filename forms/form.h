@@ -24,8 +24,8 @@ public:
 
     // Modeless: loads the window if needed, shows it active and returns at once.
     // Centred on the screen the first time it is shown after loading. A window
-    // shown for an owner stays above it, also while the owner is disabled, and
-    // then takes the activation that the owner gets.
+    // shown for an owner takes the activation that the owner gets while it is
+    // disabled; one kept off the taskbar also stays above its owner.
     void Show(Form* owner = nullptr);
     // Runs the Unload event, then the window goes. Safe from its own handlers.
     void Unload();
@@ -59,6 +59,7 @@ protected:
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -68,7 +69,9 @@ protected:
 
 private:
     void finishUnload();
+    void setFixedBorder(Qt::WindowType kind);
     void placeOnScreen();
+    void placeWithFrame(const QMargins& frame);
     // A loaded window shown for this one and visible, or none.
     Form* shownWindowOwned() const;
     void passActivationOn();
@@ -78,6 +81,9 @@ private:
     QAbstractButton* defaultButton_ = nullptr;
     QAbstractButton* cancelButton_ = nullptr;
     bool showInTaskbar_ = true;
+    // Placed before the window system told its frame: place again once shown.
+    bool frameGuessed_ = false;
+    QRect placedAt_;
     // The window this one was last shown for, while that window is there.
     QPointer<Form> owner_;
     // The control that had the focus while the window was last enabled.

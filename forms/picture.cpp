@@ -1,5 +1,6 @@
 #include "forms/picture.h"
 
+#include "forms/applicationwide.h"
 #include "forms/bitmap.h"
 #include "forms/runtime.h"
 
@@ -43,11 +44,17 @@ QPixmap decode(const QString& path)
     return QPixmap(path);
 }
 
+// Pictures and icons already made, kept while the application lives.
+struct Made {
+    QHash<QString, QPixmap> pictures;
+    QHash<QString, QIcon> icons;
+};
+
 } // namespace
 
 QPixmap LoadPicture(const QString& path)
 {
-    static QHash<QString, QPixmap> loaded;
+    QHash<QString, QPixmap>& loaded = applicationWide<Made>().pictures;
     auto it = loaded.constFind(path);
     if (it != loaded.constEnd())
         return *it;
@@ -60,12 +67,12 @@ QPixmap LoadPicture(const QString& path)
 
 QIcon loadWindowIcon(const QString& path)
 {
-    static QHash<QString, QIcon> made;
-    auto it = made.constFind(path);
-    if (it != made.constEnd())
+    QHash<QString, QIcon>& icons = applicationWide<Made>().icons;
+    auto it = icons.constFind(path);
+    if (it != icons.constEnd())
         return *it;
     const QIcon icon(LoadPicture(path));
-    made.insert(path, icon);
+    icons.insert(path, icon);
     return icon;
 }
 

@@ -7,7 +7,8 @@
 
 namespace forms {
 
-// Decodes a picture once; later calls for the same path share that pixmap.
+// Decodes a picture once; later calls for the same path share that pixmap,
+// as long as the application lives.
 // An uncompressed 24-bit bitmap is read straight from the resource data.
 // A missing or unreadable picture raises run-time error 481.
 QPixmap LoadPicture(const QString& path);

@@ -47,6 +47,7 @@ private slots:
     {
         forms::setEndAction([] {});
         forms::setLastFormUnloadedAction([] {});
+        forms::setUpDesktop();
     }
     void init()
     {
@@ -105,10 +106,12 @@ private slots:
         qInfo("%s: %s", qPrintable(window), qPrintable(why));
     }
 
-    // A secondary window is owned by the quiz window, so the window manager
-    // keeps it above: a real click on the disabled quiz window does not hide
-    // it, and the activation that the click gives the quiz window goes on to
-    // it. Each keeps its taskbar button, or its lack of one.
+    // A real click on the disabled quiz window does not hide the secondary
+    // window: the activation that the click gives the quiz window goes on to
+    // it, in front. The About window, which has no taskbar button, is owned
+    // by the quiz window, so the window manager keeps it above even before
+    // that; the instructions window is not, so that its taskbar button stays
+    // its own. Each keeps its taskbar button, or its lack of one.
     void secondaryStaysAbove_data()
     {
         QTest::addColumn<QString>("window");
@@ -120,10 +123,11 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, taskbarButton);
+        const bool owned = !taskbarButton;
         QWidget* w = open(window);
         QVERIFY(w);
         QVERIFY(waitForActive(w));
-        QCOMPARE(x11::transientFor(w), x11::Window(k->winId()));
+        QCOMPARE(x11::transientFor(w), owned ? x11::Window(k->winId()) : x11::Window(x11::None));
         QTRY_VERIFY_WITH_TIMEOUT(x11::frameOf(w) != x11::None, WaitCeiling);
         QCOMPARE(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")),
                  taskbarButton);
@@ -136,12 +140,16 @@ private slots:
         QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
         // The window manager has acted on the click once it reaches the program.
         QTRY_COMPARE_WITH_TIMEOUT(counter.count, 1, WaitCeiling);
-        const auto stack = x11::stacking();
-        QVERIFY(stack.indexOf(x11::frameOf(w)) > stack.indexOf(x11::frameOf(k)));
+        const auto above = [&] {
+            const auto stack = x11::stacking();
+            return stack.indexOf(x11::frameOf(w)) > stack.indexOf(x11::frameOf(k));
+        };
+        if (owned)
+            QVERIFY(above());
         QVERIFY(!k->isEnabled());
         QVERIFY(w->isVisible());
         QVERIFY(waitForActive(w));
-        QVERIFY(x11::stacking().indexOf(x11::frameOf(w)) > x11::stacking().indexOf(x11::frameOf(k)));
+        QTRY_VERIFY_WITH_TIMEOUT(above(), WaitCeiling);
         QCOMPARE(!x11::atomList(w, "_NET_WM_STATE").contains(x11::atom("_NET_WM_STATE_SKIP_TASKBAR")),
                  taskbarButton);
     }

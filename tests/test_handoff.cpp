@@ -3,6 +3,7 @@
 // back, focus and all, however that window closes; while it waits it takes
 // no keys, clicks or menus; and nothing of the quiz changes on the way.
 #include "about/frmabout.h"
+#include "forms/desktop.h"
 #include "forms/runtime.h"
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
@@ -136,6 +137,7 @@ private slots:
     {
         QVERIFY2(x11::available(), "needs the xcb platform");
         countEnding();
+        forms::setUpDesktop();
     }
     void init()
     {

@@ -1,7 +1,10 @@
 #pragma once
-// The fixture of the tests that open the program's windows: ending the
-// program is counted instead of done, each test starts with the quiz window
-// shown, and each ends with every window gone.
+// The fixture of the tests that open the program's windows: the desktop set
+// up as the program does it, ending the program counted instead of done,
+// each test starting with the quiz window shown and ending with every window
+// gone.
+#include "forms/desktop.h"
+
 #include <QObject>
 #include <Qt>
 
@@ -37,7 +40,11 @@ protected:
     void closeAndCheckHandBack(QWidget* window, QAbstractButton* ok, const Road& road);
 
 private slots:
-    void initTestCase() { countEnding(); }
+    void initTestCase()
+    {
+        countEnding();
+        forms::setUpDesktop();
+    }
     void init() { showQuiz(); }
     void cleanup() { closeAll(); }
 };
