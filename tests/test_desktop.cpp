@@ -1,5 +1,5 @@
 // The program on a real X server under a window manager, as a pupil meets it:
-// where its windows land, a secondary window staying above the quiz window
+// where its windows land (and what a silent window manager costs them), a secondary window staying above the quiz window
 // whatever is clicked, Qt's own texts in Bulgarian with no Cut on Ctrl+X, and
 // the answer boxes' two-character limit counted in whole characters.
 #include "about/frmabout.h"
@@ -18,11 +18,22 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <limits>
 
 namespace {
 // Twice the centre, so that odd and even sizes compare exactly.
 int doubledCentre(int start, int length) { return 2 * start + length; }
+
+// The processor time the program has used, all its threads.
+qint64 processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 } // namespace
 
 class DesktopTest : public QObject {
@@ -104,6 +115,46 @@ private slots:
         QString why;
         QTRY_VERIFY2_WITH_TIMEOUT(placed(&why), qPrintable(why), WaitCeiling);
         qInfo("%s: %s", qPrintable(window), qPrintable(why));
+    }
+
+    // A window manager that claims to answer frame requests and does not (a
+    // broken or stalled one) holds no window's opening up: the quiz window
+    // opens within a quarter of a second of its time without the claim, and
+    // waits asleep, not spinning. Needs an X server without a window manager,
+    // whose root window the test makes claim the request; the test's own
+    // connection keeps the server from resetting meanwhile.
+    void silentManagerHoldsNoWindowUp()
+    {
+        if (x11::windowManagerRuns())
+            QSKIP("needs an X server without a window manager");
+        UnloadAllWindows();
+        k = nullptr;
+        struct Cost {
+            qint64 wallMs = std::numeric_limits<qint64>::max(), cpuMs = std::numeric_limits<qint64>::max();
+        };
+        // The cheapest of a few openings: a busy machine adds to each at random.
+        const auto opening = [] {
+            Cost least;
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer wall;
+                const qint64 cpu = processCpuMs();
+                wall.start();
+                Kestrom::Default().Show();
+                least.wallMs = std::min(least.wallMs, wall.elapsed());
+                least.cpuMs = std::min(least.cpuMs, processCpuMs() - cpu);
+                UnloadAllWindows();
+            }
+            return least;
+        };
+        const Cost plain = opening();
+        x11::setAtomList(x11::root(), "_NET_SUPPORTED", {x11::atom("_NET_REQUEST_FRAME_EXTENTS")});
+        const auto unclaim = qScopeGuard([] { x11::setAtomList(x11::root(), "_NET_SUPPORTED", {}); });
+        const Cost claimed = opening();
+        const QString costs = QStringLiteral("opening without the claim %1 ms (CPU %2 ms), with it %3 ms (CPU %4 ms)")
+                                  .arg(plain.wallMs).arg(plain.cpuMs).arg(claimed.wallMs).arg(claimed.cpuMs);
+        qInfo("%s", qPrintable(costs));
+        QVERIFY2(claimed.wallMs - plain.wallMs < 250, qPrintable(costs));
+        QVERIFY2(claimed.cpuMs - plain.cpuMs < 50, qPrintable(costs));
     }
 
     // A real click on the disabled quiz window does not hide the secondary

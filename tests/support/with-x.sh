@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs one test program on a private X server with a window manager, so that
 # window activation and keyboard focus behave as on a desktop.
-# TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24.
+# TAVORIX_XVFB_SCREEN sets another screen size, e.g. 800x600x24; TAVORIX_WM
+# another window manager, or none.
 set -u
 ceiling=60   # seconds for each start-up step; a busy machine is slow, not wrong
 . "$(dirname "$0")/until.sh"
@@ -19,8 +20,18 @@ until_true test -s "$work/display" || { echo "Xvfb did not start"; kill $xpid 2>
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 xauth add "$DISPLAY" . "$cookie" 2>/dev/null
 until_true xdpyinfo >/dev/null 2>&1 || { echo "X server not answering"; kill $xpid; exit 1; }
+# TAVORIX_WM picks the window manager: openbox (the default), or none.
+wm=${TAVORIX_WM:-openbox}
+case $wm in
+  openbox) ;;
+  none)
+    "$@"; rc=$?
+    kill $xpid 2>/dev/null; wait $xpid 2>/dev/null
+    exit $rc ;;
+  *) echo "unknown TAVORIX_WM: $wm"; kill $xpid; exit 1 ;;
+esac
 starts=0
-start_wm() { starts=$((starts + 1)); openbox >>"$work/wm.log" 2>&1 & wpid=$!; }
+start_wm() { starts=$((starts + 1)); "$wm" >>"$work/wm.log" 2>&1 & wpid=$!; }
 # The window manager is at work once it has published its list of windows,
 # the last thing it does before it takes events: windows mapped earlier would
 # be framed late and placed without their frames. One that died on the way

@@ -106,6 +106,27 @@ QList<Atom> atomList(QWidget* window, const char* property)
     return out;
 }
 
+void setAtomList(Window window, const char* property, const QList<Atom>& atoms)
+{
+    xcb_connection_t* c = connection();
+    if (atoms.isEmpty())
+        xcb_delete_property(c, window, atom(property));
+    else
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(property), XCB_ATOM_ATOM, 32,
+                            uint32_t(atoms.size()), atoms.constData());
+    roundTrip();
+}
+
+bool windowManagerRuns()
+{
+    xcb_connection_t* c = connection();
+    auto cookie = xcb_get_property(c, 0, root(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
+    const bool named = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return named;
+}
+
 Window transientFor(QWidget* window)
 {
     xcb_connection_t* c = connection();

@@ -35,6 +35,11 @@ Window root();
 Atom atom(const char* name);
 // The atoms of an ATOM-list property of a window.
 QList<Atom> atomList(QWidget* window, const char* property);
+// Sets an ATOM-list property of a window (the root, say); an empty list
+// deletes it.
+void setAtomList(Window window, const char* property, const QList<Atom>& atoms);
+// True when a window manager names itself on the root window.
+bool windowManagerRuns();
 // WM_TRANSIENT_FOR, or none.
 Window transientFor(QWidget* window);
 // The window manager's frame around a window: its top-level ancestor, or none
