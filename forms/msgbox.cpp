@@ -19,8 +19,14 @@ void MsgBox(const QString& prompt, int style, const QString& title)
     }
     QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok,
                     QApplication::activeWindow());
-    // Nothing else of the program may take input while the box is up.
+    runMessageBox(box);
+}
+
+void runMessageBox(QMessageBox& box)
+{
     box.setWindowModality(Qt::ApplicationModal);
+    // Windows gives a window a sizing frame unless told its size is fixed.
+    box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     box.exec();
 }
 

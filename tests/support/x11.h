@@ -40,6 +40,8 @@ QList<Atom> atomList(QWidget* window, const char* property);
 void setAtomList(Window window, const char* property, const QList<Atom>& atoms);
 // True when a window manager names itself on the root window.
 bool windowManagerRuns();
+// The 32-bit items of a window's property of the given type; none when unset.
+QList<quint32> cardinals(QWidget* window, const char* property, Atom type);
 // WM_TRANSIENT_FOR, or none.
 Window transientFor(QWidget* window);
 // The window manager's frame around a window: its top-level ancestor, or none
