@@ -53,12 +53,14 @@ void loadQtTranslations()
         delete loaded;
         loaded = nullptr;
     }
-    auto* translator = new QTranslator;
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
-        loaded = translator;
-    } else {
+    // Qt's own folder, else the copy that a static build carries inside.
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")}) {
+        auto* translator = new QTranslator;
+        if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            loaded = translator;
+            return;
+        }
         delete translator;
     }
 }
