@@ -234,11 +234,8 @@ private slots:
             forms::loadQtTranslations();
         });
 
-        QWidget* box = k->Num[3];
-        QCoreApplication::postEvent(box, new QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                                               box->mapToGlobal(QPoint(5, 5))));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), WaitCeiling);
-        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openContextMenu(k->Num[3]);
+        QVERIFY(menu);
         const auto closeMenu = qScopeGuard([menu] { menu->close(); });
 
         // Cut, as Qt's translation for the locale names it.

@@ -10,7 +10,6 @@
 #include "support/windowtest.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QtTest>
@@ -26,11 +25,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(k, WaitCeiling));
         QVERIFY(waitForActive(k));
 
-        QWidget* box = k->Num[3];
-        QCoreApplication::postEvent(box, new QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                                               box->mapToGlobal(QPoint(5, 5))));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), WaitCeiling);
-        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openContextMenu(k->Num[3]);
+        QVERIFY(menu);
         const auto closeMenu = qScopeGuard([menu] { menu->close(); });
 
         QStringList captions, keys;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 
+class QMenu;
 class QWidget;
 
 // The longest any test waits for the window system. A busy machine makes it
@@ -35,3 +36,7 @@ void UnloadAllWindows();
 // round trip to the X server (whatever it sent before its answer is queued
 // here), then the posted events. The sign that nothing more is on its way.
 [[nodiscard]] bool settle();
+
+// Opens a widget's context menu as a right-click does and waits until it is
+// up: the menu, or null when none came within the ceiling.
+[[nodiscard]] QMenu* openContextMenu(QWidget* widget);
