@@ -68,19 +68,24 @@ void loadQtTranslations()
 void setUpDesktop()
 {
     loadQtTranslations();
-    // The windows name the fonts of the platform they were designed on; use
-    // the metric-compatible face that the program installs, wherever it runs,
-    // not whatever fallback the machine happens to have.
+    // The windows name the fonts of the platform they were designed on.
+    // Windows has them, MS Sans Serif as its outline successor, and its own
+    // dialog and menu fonts for everything else. Elsewhere take the
+    // metric-compatible face that the program installs, not whatever fallback
+    // the machine happens to have: fontconfig's generic sans-serif (with only
+    // the program's own fonts installed, a monospaced face), so the same face
+    // at the desktop's size serves as the default font too.
+#ifdef Q_OS_WIN
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+#else
     for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
         QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
-    // Every window of the program carries the application icon.
-    QApplication::setWindowIcon(App::icon());
-    // fontconfig's generic sans-serif is whatever the machine happens to have
-    // (with only the program's own fonts installed, a monospaced face); take
-    // the face that the windows' own fonts map to, at the desktop's size.
     QFont font = QApplication::font();
     font.setFamilies({QStringLiteral("Liberation Sans")});
     QApplication::setFont(font);
+#endif
+    // Every window of the program carries the application icon.
+    QApplication::setWindowIcon(App::icon());
 }
 
 } // namespace forms
