@@ -69,19 +69,23 @@ void setUpDesktop()
 {
     loadQtTranslations();
     // The windows name the fonts of the platform they were designed on.
-    // Windows has them, MS Sans Serif as its outline successor, and its own
-    // dialog and menu fonts for everything else. Elsewhere take the
-    // metric-compatible face that the program installs, not whatever fallback
-    // the machine happens to have: fontconfig's generic sans-serif (with only
-    // the program's own fonts installed, a monospaced face), so the same face
-    // at the desktop's size serves as the default font too.
+    // Windows has them, MS Sans Serif as its outline successor (or Tahoma,
+    // which its dialogs use), and its own dialog and menu fonts for everything
+    // else; Liberation Sans, metric-compatible with Arial, serves only where
+    // they are missing (Wine). Elsewhere take the face that the program
+    // installs, not whatever fallback the machine happens to have:
+    // fontconfig's generic sans-serif (with only the program's own fonts
+    // installed, a monospaced face), so it is the default font too.
+    const QString liberation = QStringLiteral("Liberation Sans");
 #ifdef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"), liberation});
+    QFont::insertSubstitution(QStringLiteral("Arial"), liberation);
 #else
     for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif"})
-        QFont::insertSubstitution(QString::fromLatin1(name), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QString::fromLatin1(name), liberation);
     QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("Liberation Sans")});
+    font.setFamilies({liberation});
     QApplication::setFont(font);
 #endif
     // Every window of the program carries the application icon.
