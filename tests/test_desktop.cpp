@@ -5,6 +5,7 @@
 #include "about/frmabout.h"
 #include "forms/desktop.h"
 #include "forms/runtime.h"
+#include "forms/textbox.h"
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
@@ -284,6 +285,15 @@ private slots:
         QTest::newRow("flag") << "1" << 1 << "paste" << flag + flag << "1" + flag;
         QTest::newRow("letter with its accent") << "1" << 1 << "paste" << accented + accented << "1" + accented;
         QTest::newRow("emoji over a selection") << "12" << -1 << "paste" << smile + smile + smile << smile + smile;
+        // Longer than QLineEdit's own limit of 32767 units.
+        const QString digits = QStringLiteral("1234567890").repeated(100'000);
+        QTest::newRow("a million digits pasted") << "" << 0 << "paste" << digits << "12";
+        QTest::newRow("a million digits pasted before one") << "9" << 0 << "paste" << digits << "19";
+        QTest::newRow("a million emoji pasted after a digit") << "1" << 1 << "paste" << smile.repeated(500'000)
+                                                              << "1" + smile;
+        QTest::newRow("a million accented letters over a selection") << "12" << -1 << "paste"
+                                                                     << accented.repeated(500'000)
+                                                                     << accented + accented;
     }
     void wholeCharacters()
     {
@@ -308,6 +318,19 @@ private slots:
         }
         QCOMPARE(box->text(), after);
         QVERIFY(box->text().isValidUtf16());
+    }
+
+    // A box at its default limit keeps that many characters, however many
+    // UTF-16 units they take: a longer paste is cut after a whole one.
+    void defaultLimitCountsCharacters()
+    {
+        forms::TextBox box;
+        QCOMPARE(box.maxLength(), 32767);
+        const QString smile = QStringLiteral("\U0001F600");
+        QGuiApplication::clipboard()->setText(smile.repeated(500'000));
+        box.paste();
+        QCOMPARE(box.text().size(), 2 * 32767);
+        QVERIFY(box.text() == smile.repeated(32767));
     }
 };
 
