@@ -45,11 +45,16 @@ public:
         const QString after = input.mid(end);
 
         // The text kept has at least as many characters as come before the
-        // cut, so only the cuts within the first limit + 1 characters can do.
+        // cut, and as many as before it and after the change together less
+        // two (across the cut two can join, and through a joiner a third). So
+        // only the cuts within the first few characters can do.
+        QTextBoundaryFinder afterFinder(QTextBoundaryFinder::Grapheme, after);
+        const qsizetype joined = qsizetype(limit) + 2;
+        const qsizetype most = qMin<qsizetype>(limit, joined - characters(afterFinder, joined));
         QList<qsizetype> cuts;
         finder.toStart();
-        int before = 0;
-        for (qsizetype at = 0; at != -1 && at <= end && before <= limit; at = finder.toNextBoundary(), ++before) {
+        qsizetype before = 0;
+        for (qsizetype at = 0; at != -1 && at <= end && before <= most; at = finder.toNextBoundary(), ++before) {
             if (at >= head)
                 cuts.append(at);
         }
@@ -67,17 +72,17 @@ public:
     }
 
 private:
-    // Whether the finder's text has at most limit characters; looks no
-    // further than the character past the limit.
-    static bool fits(QTextBoundaryFinder& finder, int limit)
+    // The number of characters in the finder's text, counting no further
+    // than one past most.
+    static qsizetype characters(QTextBoundaryFinder& finder, qsizetype most)
     {
         finder.toStart();
-        for (int count = 0; finder.toNextBoundary() != -1;) {
-            if (++count > limit)
-                return false;
-        }
-        return true;
+        qsizetype count = 0;
+        while (count <= most && finder.toNextBoundary() != -1)
+            ++count;
+        return count;
     }
+    static bool fits(QTextBoundaryFinder& finder, int limit) { return characters(finder, limit) <= limit; }
 
     TextBox* box_;
 };

@@ -401,16 +401,38 @@ private slots:
     }
 
     // A box at its default limit keeps that many characters, however many
-    // UTF-16 units they take: a longer paste is cut after a whole one.
+    // UTF-16 units they take: a longer paste is cut after a whole one, and
+    // keeps what the box held.
+    void defaultLimitCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        const QString smile = QStringLiteral("\U0001F600");
+        const QString held(30'000, u'x');
+        const QString digits(1'000'000, u'7');
+        QTest::newRow("emoji into an empty box") << "" << 0 << smile.repeated(500'000) << smile.repeated(32767);
+        QTest::newRow("digits in front of what the box holds")
+            << held << 0 << digits << QString(32767 - held.size(), u'7') + held;
+        QTest::newRow("digits after what the box holds")
+            << held << int(held.size()) << digits << held + QString(32767 - held.size(), u'7');
+    }
     void defaultLimitCountsCharacters()
     {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
         forms::TextBox box;
         QCOMPARE(box.maxLength(), 32767);
-        const QString smile = QStringLiteral("\U0001F600");
-        QGuiApplication::clipboard()->setText(smile.repeated(500'000));
+        box.setText(before);
+        box.setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(input);
         box.paste();
-        QCOMPARE(box.text().size(), 2 * 32767);
-        QVERIFY(box.text() == smile.repeated(32767));
+        // Not QCOMPARE: a failure would print both texts whole.
+        QCOMPARE(box.text().size(), after.size());
+        QVERIFY(box.text() == after);
     }
 };
 
