@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -63,7 +64,22 @@ bool settle()
 QMenu* openContextMenu(QWidget* widget)
 {
     const QPoint at(5, 5);
-    QCoreApplication::postEvent(widget, new QContextMenuEvent(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at)));
     const auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
-    return QTest::qWaitFor([&] { return menu() != nullptr; }, WaitCeiling) ? menu() : nullptr;
+    // The widget opens its menu while it handles the event. A focus change
+    // that a busy window manager makes late closes a menu at once; then no
+    // menu is up once the event is handled, and the right-click is repeated.
+    EventCounter handled(QEvent::ContextMenu);
+    widget->installEventFilter(&handled);
+    const auto stopCounting = qScopeGuard([&] { widget->removeEventFilter(&handled); });
+    int posted = 0;
+    const bool up = QTest::qWaitFor([&] {
+        if (menu())
+            return true;
+        if (handled.count == posted) {
+            QCoreApplication::postEvent(widget, new QContextMenuEvent(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at)));
+            ++posted;
+        }
+        return false;
+    }, WaitCeiling);
+    return up ? menu() : nullptr;
 }
