@@ -162,6 +162,11 @@ void Form::Show(Form* owner)
 
 void Form::SetFocus()
 {
+    // A window the pupil iconified from the window manager's menu comes back
+    // first: Qt asks for no activation of a window that is not mapped, and the
+    // window may have no taskbar button to be brought back by.
+    if (isMinimized())
+        showNormal();
     raise();
     activateWindow();
 }

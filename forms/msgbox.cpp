@@ -1,10 +1,12 @@
 #include "forms/msgbox.h"
 
 #include "forms/app.h"
+#include "forms/form.h"
 #include "forms/runtime.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace forms {
 
@@ -17,11 +19,20 @@ void MsgBox(const QString& prompt, int style, const QString& title)
     case vbInformation: icon = QMessageBox::Information; break;
     default: throw RuntimeError(kInvalidCall);
     }
-    QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> wasActive = QApplication::activeWindow();
+    QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok, wasActive);
     // Nothing else of the program may take input while the box is up.
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // The window that was active gets the activation back. Without a window
+    // manager, or with one that does not pass it on, the keyboard goes
+    // nowhere or goes on without Qt's active window, whose menu keys it needs.
+    if (wasActive && wasActive->isVisible() && wasActive->isEnabled()) {
+        if (auto* form = qobject_cast<Form*>(wasActive.data()))
+            form->SetFocus();
+        else
+            wasActive->activateWindow();
+    }
 }
 
 } // namespace forms
