@@ -41,7 +41,11 @@ bool waitForActive(QWidget* window)
     // With no window manager only the program moves the keyboard: once all it
     // sent has been handled, the focus is where it stays, and a fault shows now.
     const bool decidedNow = x11::available() && !x11::windowManagerRedirects();
-    if (decidedNow ? settle() && active() : QTest::qWaitFor(active, WaitCeiling))
+    if (decidedNow ? settle() && active() : QTest::qWaitFor([&] {
+            // Still so once the window manager has acted on all it was sent
+            // and the program on what came of that: not a passing moment.
+            return active() && x11::windowManagerRoundTrip() && settle() && active();
+        }, WaitCeiling))
         return true;
     qWarning() << "not active:" << window << "visible" << window->isVisible() << "Qt's active window"
                << QApplication::activeWindow() << "X focus on it" << x11::holdsInputFocus(window)
