@@ -90,8 +90,9 @@ private slots:
         QVERIFY(press({"F1"}, Qt::Key_F1));
         QVERIFY2(Form3::IsLoaded(), "F1 did not open the instructions");
         QVERIFY(waitForActive(&Form3::Default()));
-        QVERIFY(press({"Return"}, Qt::Key_Return));
-        QVERIFY(!Form3::IsLoaded());
+        // Its release may go to the window as it goes: wait for the window.
+        QVERIFY(x11::keys({"Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded(), WaitCeiling);
         QVERIFY(waitForActive(k));
 
         QVERIFY(press({"ctrl+x"}, Qt::Key_X));
