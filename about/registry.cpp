@@ -30,24 +30,36 @@ constexpr std::array<char16_t, 128> kCp1251High = {
 
 constexpr std::uint32_t kBufferSize = 1024;
 
-// Closes the key however the reader leaves, a run-time error included.
+// Closes the key however the reader leaves, a run-time error included. On
+// the reader's own roads out Close() is called, and an error of the close
+// itself goes to the caller; when an error is already on its way out, that
+// one is the caller's and a second one from the close is dropped.
 class KeyCloser {
 public:
     KeyCloser(Registry& registry, RegKey key) : registry_(registry), key_(key) {}
     ~KeyCloser()
     {
+        if (!open_)
+            return;
         try {
             registry_.CloseKey(key_);
         } catch (...) {
-            // Its result is ignored, and so is a failure to report one.
         }
     }
     KeyCloser(const KeyCloser&) = delete;
     KeyCloser& operator=(const KeyCloser&) = delete;
 
+    // Its result is ignored.
+    void Close()
+    {
+        open_ = false;
+        registry_.CloseKey(key_);
+    }
+
 private:
     Registry& registry_;
     RegKey key_;
+    bool open_ = true;
 };
 
 Registry* g_current = nullptr;
@@ -149,7 +161,7 @@ std::int16_t GetKeyValue(Registry& registry, RegKey& KeyRoot, std::u16string& Ke
         KeyVal.clear();
         return 0;
     }
-    const KeyCloser closer(registry, key);
+    KeyCloser closer(registry, key);
 
     std::array<unsigned char, kBufferSize> buffer{};
     std::uint32_t type = 0;
@@ -157,6 +169,7 @@ std::int16_t GetKeyValue(Registry& registry, RegKey& KeyRoot, std::u16string& Ke
     if (registry.QueryValue(key, registry.TextToAnsi(SubKeyRef), type, buffer.data(), size) != ERROR_SUCCESS
         || size > kBufferSize) {
         KeyVal.clear();
+        closer.Close();
         return 0;
     }
 
@@ -176,6 +189,7 @@ std::int16_t GetKeyValue(Registry& registry, RegKey& KeyRoot, std::u16string& Ke
     default:
         break;
     }
+    closer.Close();
     return -1;
 }
 

@@ -8,6 +8,7 @@
 #include "forms/runtimeerror.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace about {
@@ -38,7 +39,8 @@ inline constexpr long ERROR_INVALID_HANDLE = 6;
 inline constexpr long ERROR_MORE_DATA = 234;
 
 // What the reader takes from the registry, with the results of advapi32:
-// 0 is success, anything else a failure.
+// 0 is success, anything else a failure. A function that cannot be reached
+// at all raises a run-time error instead (advapi32 without it: 453).
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -65,6 +67,11 @@ std::string TextToCp1251(const std::u16string& text);
 // The registry that the program reads: advapi32 on Windows, one without any
 // key elsewhere.
 Registry& SystemRegistry();
+#ifdef _WIN32
+// advapi32 with its functions looked up under other names, for tests to ask
+// for one that the library lacks; SystemRegistry() uses the real names.
+std::unique_ptr<Registry> Advapi32RegistryNamed(const char* openKey, const char* queryValue, const char* closeKey);
+#endif
 // The registry that GetKeyValue uses; tests put a stand-in here. nullptr
 // goes back to SystemRegistry().
 Registry& CurrentRegistry();
@@ -75,7 +82,8 @@ void SetCurrentRegistry(Registry* registry);
 // digits of a REG_DWORD (read as unsigned), or is left as it was for any
 // other type. Result 0 (false) when the key or the value could not be read
 // (no such key or value, data over 1024 bytes, no access): KeyVal is empty.
-// A value without data bytes raises run-time error 5 with KeyVal unchanged.
+// A value without data bytes raises run-time error 5 with KeyVal unchanged;
+// a run-time error of the registry's functions passes on as it is.
 // The key is opened for reading only, and closed again on every way out.
 std::int16_t GetKeyValue(Registry& registry, RegKey& KeyRoot, std::u16string& KeyName,
                          std::u16string& SubKeyRef, std::u16string& KeyVal);

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace about {
 namespace {
 
@@ -17,11 +19,15 @@ FARPROC Advapi32Function(const char* name)
     return library ? GetProcAddress(library, name) : nullptr;
 }
 
+// A function the library lacks is a run-time error, as for any call into a
+// DLL: the reader's caller takes it like the reader's own errors.
 template <typename Fn>
-Fn Find(Fn& kept, const char* name)
+Fn Find(Fn& kept, const std::string& name)
 {
     if (!kept)
-        kept = reinterpret_cast<Fn>(reinterpret_cast<void*>(Advapi32Function(name)));
+        kept = reinterpret_cast<Fn>(reinterpret_cast<void*>(Advapi32Function(name.c_str())));
+    if (!kept)
+        throw forms::RuntimeError(forms::kEntryPointNotFound, name + " in advapi32");
     return kept;
 }
 
@@ -32,11 +38,14 @@ RegKey FromHandle(HKEY key) { return static_cast<RegKey>(reinterpret_cast<INT_PT
 
 class Advapi32Registry : public Registry {
 public:
+    Advapi32Registry(std::string openName, std::string queryName, std::string closeName)
+        : openName_(std::move(openName)), queryName_(std::move(queryName)), closeName_(std::move(closeName))
+    {
+    }
+
     long OpenKey(RegKey root, const std::string& subKey, std::uint32_t access, RegKey& key) override
     {
-        const OpenKeyFn open = Find(open_, "RegOpenKeyExA");
-        if (!open)
-            return ERROR_PROC_NOT_FOUND;
+        const OpenKeyFn open = Find(open_, openName_);
         HKEY opened = nullptr;
         const LONG result = open(ToHandle(root), subKey.c_str(), 0, access, &opened);
         if (result == ERROR_SUCCESS)
@@ -47,9 +56,7 @@ public:
     long QueryValue(RegKey key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
                     std::uint32_t& size) override
     {
-        const QueryValueFn query = Find(query_, "RegQueryValueExA");
-        if (!query)
-            return ERROR_PROC_NOT_FOUND;
+        const QueryValueFn query = Find(query_, queryName_);
         DWORD t = 0;
         DWORD n = size;
         const LONG result = query(ToHandle(key), valueName.c_str(), nullptr, &t, data, &n);
@@ -60,8 +67,7 @@ public:
 
     long CloseKey(RegKey key) override
     {
-        const CloseKeyFn close = Find(close_, "RegCloseKey");
-        return close ? close(ToHandle(key)) : ERROR_PROC_NOT_FOUND;
+        return Find(close_, closeName_)(ToHandle(key));
     }
 
     std::u16string AnsiToText(const std::string& bytes) const override
@@ -88,6 +94,9 @@ public:
     }
 
 private:
+    const std::string openName_;
+    const std::string queryName_;
+    const std::string closeName_;
     OpenKeyFn open_ = nullptr;
     QueryValueFn query_ = nullptr;
     CloseKeyFn close_ = nullptr;
@@ -97,8 +106,13 @@ private:
 
 Registry& SystemRegistry()
 {
-    static Advapi32Registry registry;
+    static Advapi32Registry registry("RegOpenKeyExA", "RegQueryValueExA", "RegCloseKey");
     return registry;
+}
+
+std::unique_ptr<Registry> Advapi32RegistryNamed(const char* openKey, const char* queryValue, const char* closeKey)
+{
+    return std::make_unique<Advapi32Registry>(openKey, queryValue, closeKey);
 }
 
 } // namespace about

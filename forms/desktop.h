@@ -7,9 +7,9 @@
 namespace forms {
 
 // Before QApplication exists: why no display can be opened, or an empty text
-// when one can (or when the platform is not X11 and Qt decides for itself).
-// Qt aborts the process when its platform fails; this lets the program say so
-// in one line instead.
+// when one can. It looks at the platforms that Qt would try, X11 and Wayland,
+// in Qt's order; any other platform is left to Qt. Qt aborts the process when
+// no platform opens; this lets the program say so in one line instead.
 QString displayProblem(int argc, char* argv[]);
 
 // Once QApplication exists: Qt's translations for the user's locale, the

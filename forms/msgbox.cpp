@@ -19,10 +19,18 @@ void MsgBox(const QString& prompt, int style, const QString& title)
     case vbInformation: icon = QMessageBox::Information; break;
     default: throw RuntimeError(kInvalidCall);
     }
+    QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    runMessageBox(box);
+}
+
+void runMessageBox(QMessageBox& box)
+{
     const QPointer<QWidget> wasActive = QApplication::activeWindow();
-    QMessageBox box(icon, title.isEmpty() ? App::Title() : title, prompt, QMessageBox::Ok, wasActive);
     // Nothing else of the program may take input while the box is up.
     box.setWindowModality(Qt::ApplicationModal);
+    // Windows gives a window a sizing frame unless told its size is fixed.
+    box.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     box.exec();
     // The window that was active gets the activation back. Without a window
     // manager, or with one that does not pass it on, the keyboard goes

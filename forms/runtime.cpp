@@ -1,6 +1,7 @@
 #include "forms/runtime.h"
 
 #include "forms/app.h"
+#include "forms/msgbox.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -29,8 +30,7 @@ Action& lastUnloadedAction()
 void showErrorBox(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, App::Title(), text, QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    runMessageBox(box);
 }
 
 } // namespace

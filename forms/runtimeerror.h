@@ -15,6 +15,7 @@ inline constexpr ErrorCode kInvalidCall{5, "Invalid procedure call or argument"}
 inline constexpr ErrorCode kTypeMismatch{13, "Type mismatch"};
 inline constexpr ErrorCode kFileNotFound{53, "File not found"};
 inline constexpr ErrorCode kInvalidPropertyValue{380, "Invalid property value"};
+inline constexpr ErrorCode kEntryPointNotFound{453, "Can't find DLL entry point"};
 inline constexpr ErrorCode kInvalidPicture{481, "Invalid picture"};
 
 // A run-time error: the number and description the error box shows.
@@ -23,6 +24,10 @@ public:
     RuntimeError(int number, const std::string& description)
         : std::runtime_error(description), number_(number) {}
     explicit RuntimeError(ErrorCode code) : RuntimeError(code.number, code.description) {}
+    // The description followed by what it is about: "Can't find DLL entry
+    // point RegCloseKey in advapi32".
+    RuntimeError(ErrorCode code, const std::string& about)
+        : RuntimeError(code.number, std::string(code.description) + " " + about) {}
     int number() const { return number_; }
 
 private:

@@ -8,21 +8,14 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
+#include <limits>
+
 namespace forms {
-namespace {
-int characters(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
-}
-} // namespace
 
 // Lets a change through when the text stays within the limit; otherwise keeps
 // the text around the change and as many whole characters of what was typed
-// or pasted as fit, so that "1" and a pasted "23" give "12".
+// or pasted as fit, so that "1" and a pasted "23" give "12". One pass over the
+// new text however long it is: a paste of a whole book is cut at once.
 class TextBox::Limit : public QValidator {
 public:
     explicit Limit(TextBox* box) : QValidator(box), box_(box) {}
@@ -30,7 +23,8 @@ public:
     State validate(QString& input, int& pos) const override
     {
         const int limit = box_->maxChars_;
-        if (characters(input) <= limit)
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
+        if (fits(finder, limit))
             return Acceptable;
         const QString& old = box_->accepted_;
         qsizetype head = 0;
@@ -41,7 +35,6 @@ public:
                && old[old.size() - 1 - tail] == input[input.size() - 1 - tail])
             ++tail;
         // The new part, widened to whole characters of the new text.
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, input);
         finder.setPosition(head);
         if (!finder.isAtBoundary())
             head = finder.toPreviousBoundary();
@@ -50,27 +43,56 @@ public:
         if (!finder.isAtBoundary())
             end = finder.toNextBoundary();
         const QString after = input.mid(end);
-        for (qsizetype cut = end; cut >= head;) {
-            const QString kept = input.left(cut) + after;
-            if (characters(kept) <= limit) {
+
+        // The text kept has at least as many characters as come before the
+        // cut, and as many as before it and after the change together less
+        // two (across the cut two can join, and through a joiner a third). So
+        // only the cuts within the first few characters can do.
+        QTextBoundaryFinder afterFinder(QTextBoundaryFinder::Grapheme, after);
+        const qsizetype joined = qsizetype(limit) + 2;
+        const qsizetype most = qMin<qsizetype>(limit, joined - characters(afterFinder, joined));
+        QList<qsizetype> cuts;
+        finder.toStart();
+        qsizetype before = 0;
+        for (qsizetype at = 0; at != -1 && at <= end && before <= most; at = finder.toNextBoundary(), ++before) {
+            if (at >= head)
+                cuts.append(at);
+        }
+        // The last that fits: characters can join across the cut.
+        for (auto cut = cuts.crbegin(); cut != cuts.crend(); ++cut) {
+            const QString kept = input.left(*cut) + after;
+            QTextBoundaryFinder keptFinder(QTextBoundaryFinder::Grapheme, kept);
+            if (fits(keptFinder, limit)) {
                 input = kept;
-                pos = int(cut);
+                pos = int(*cut);
                 return Acceptable;
             }
-            if (cut == head)
-                break;
-            finder.setPosition(cut);
-            cut = qMax(head, finder.toPreviousBoundary());
         }
         return Invalid;
     }
 
 private:
+    // The number of characters in the finder's text, counting no further
+    // than one past most.
+    static qsizetype characters(QTextBoundaryFinder& finder, qsizetype most)
+    {
+        finder.toStart();
+        qsizetype count = 0;
+        while (count <= most && finder.toNextBoundary() != -1)
+            ++count;
+        return count;
+    }
+    static bool fits(QTextBoundaryFinder& finder, int limit) { return characters(finder, limit) <= limit; }
+
     TextBox* box_;
 };
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    // The limit is ours, in whole characters. QLineEdit's own, in UTF-16
+    // units, would cut a long paste in the middle of one (and copies what it
+    // keeps once for every unit it keeps).
+    QLineEdit::setMaxLength(std::numeric_limits<int>::max());
     applyForeColor();
     setValidator(new Limit(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });

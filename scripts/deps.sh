@@ -9,7 +9,8 @@ want=()
 for list in "$@"; do
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    want+=("$pkg")
+    # Lists may share a package: name it once.
+    [[ " ${want[*]} " == *" $pkg "* ]] || want+=("$pkg")
   done < "$here/packages-$list.txt"
 done
 missing=()

@@ -5,4 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" build
 cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-release" --parallel "$(nproc)" --target Tavorix
-exec "$root/build-release/app/Tavorix"
+program=$("$root/scripts/program-path.sh" "$root/build-release")
+exec "$program"

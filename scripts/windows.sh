@@ -29,5 +29,6 @@ echo "(cross build done at $((SECONDS - started)) s)"
 
 echo "== tests under Wine"
 "$root/tests/support/with-x.sh" "$root/tests/wine/run-ctest.sh" "$wine" "$build"
+exe=$("$root/scripts/program-path.sh" "$build")
 echo "(Windows command took $((SECONDS - started)) s)"
-echo "$build/app/Tavorix.exe"
+echo "$exe"

@@ -1,10 +1,13 @@
 // The program on a real X server under a window manager, as a pupil meets it:
-// where its windows land (and what a silent window manager costs them), a secondary window staying above the quiz window
-// whatever is clicked, Qt's own texts in Bulgarian with no Cut on Ctrl+X, and
-// the answer boxes' two-character limit counted in whole characters.
+// where its windows land (and what a silent window manager costs them), a
+// secondary window staying above the quiz window whatever is clicked, Qt's
+// own texts in Bulgarian with no Cut on Ctrl+X, the answer boxes'
+// two-character limit counted in whole characters, and the check for a
+// display before start letting a working one through.
 #include "about/frmabout.h"
 #include "forms/desktop.h"
 #include "forms/runtime.h"
+#include "forms/textbox.h"
 #include "quiz/form3.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
@@ -15,13 +18,18 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 // Twice the centre, so that odd and even sizes compare exactly.
@@ -234,11 +242,8 @@ private slots:
             forms::loadQtTranslations();
         });
 
-        QWidget* box = k->Num[3];
-        QCoreApplication::postEvent(box, new QContextMenuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                                               box->mapToGlobal(QPoint(5, 5))));
-        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), WaitCeiling);
-        auto* menu = static_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = openContextMenu(k->Num[3]);
+        QVERIFY(menu);
         const auto closeMenu = qScopeGuard([menu] { menu->close(); });
 
         // Cut, as Qt's translation for the locale names it.
@@ -287,6 +292,15 @@ private slots:
         QTest::newRow("flag") << "1" << 1 << "paste" << flag + flag << "1" + flag;
         QTest::newRow("letter with its accent") << "1" << 1 << "paste" << accented + accented << "1" + accented;
         QTest::newRow("emoji over a selection") << "12" << -1 << "paste" << smile + smile + smile << smile + smile;
+        // Longer than QLineEdit's own limit of 32767 units.
+        const QString digits = QStringLiteral("1234567890").repeated(100'000);
+        QTest::newRow("a million digits pasted") << "" << 0 << "paste" << digits << "12";
+        QTest::newRow("a million digits pasted before one") << "9" << 0 << "paste" << digits << "19";
+        QTest::newRow("a million emoji pasted after a digit") << "1" << 1 << "paste" << smile.repeated(500'000)
+                                                              << "1" + smile;
+        QTest::newRow("a million accented letters over a selection") << "12" << -1 << "paste"
+                                                                     << accented.repeated(500'000)
+                                                                     << accented + accented;
     }
     void wholeCharacters()
     {
@@ -311,6 +325,114 @@ private slots:
         }
         QCOMPARE(box->text(), after);
         QVERIFY(box->text().isValidUtf16());
+    }
+
+    // An X display that opens is enough, whatever else is missing; and a
+    // platform that is neither X11 nor Wayland is Qt's to open.
+    void displayOpens_data()
+    {
+        // NAME=VALUE sets a variable and NAME alone unsets it; "$DISPLAY" is
+        // this test's own X display, "$LISTENING" a socket with a server
+        // listening on it, "$STANDIN" a folder with a Wayland plugin.
+        QTest::addColumn<QByteArrayList>("environment");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::newRow("Wayland socket without a server")
+            << QByteArrayList{"WAYLAND_DISPLAY=/nonexistent/wayland-9"} << QByteArrayList{};
+        QTest::newRow("Wayland session without XDG_RUNTIME_DIR")
+            << QByteArrayList{"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR"} << QByteArrayList{};
+        QTest::newRow("Wayland compositor and plugin, no X display")
+            << QByteArrayList{"DISPLAY", "WAYLAND_DISPLAY=$LISTENING", "QT_QPA_PLATFORM_PLUGIN_PATH=$STANDIN"}
+            << QByteArrayList{};
+        QTest::newRow("X display on the command line")
+            << QByteArrayList{"DISPLAY=:65000"} << QByteArrayList{"-display", "$DISPLAY"};
+        QTest::newRow("offscreen named, no display")
+            << QByteArrayList{"QT_QPA_PLATFORM=offscreen", "DISPLAY"} << QByteArrayList{};
+        QTest::newRow("offscreen on the command line, no display")
+            << QByteArrayList{"DISPLAY"} << QByteArrayList{"-platform", "offscreen"};
+    }
+    void displayOpens()
+    {
+        QFETCH(QByteArrayList, environment);
+        QFETCH(QByteArrayList, arguments);
+        const QByteArray display = qgetenv("DISPLAY");
+        QVERIFY(!display.isEmpty());
+        const QByteArrayList touched{"DISPLAY",         "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                                     "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM",
+                                     "QT_QPA_PLATFORM_PLUGIN_PATH"};
+        QHash<QByteArray, std::optional<QByteArray>> saved;
+        for (const QByteArray& name : touched)
+            saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        const auto restore = qScopeGuard([&] {
+            for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+                it.value() ? qputenv(it.key(), *it.value()) : qunsetenv(it.key());
+        });
+        for (const QByteArray& name : touched) {
+            if (name != "DISPLAY")
+                qunsetenv(name);
+        }
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray listening = QFile::encodeName(dir.filePath(QStringLiteral("wayland-1")));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(server >= 0);
+        const auto closeServer = qScopeGuard([server] { ::close(server); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(listening.size() < qsizetype(sizeof address.sun_path));
+        std::memcpy(address.sun_path, listening.constData(), std::size_t(listening.size()));
+        QCOMPARE(::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(server, 4), 0);
+
+        for (QByteArray setting : environment) {
+            setting.replace("$LISTENING", listening).replace("$STANDIN", TAVORIX_STANDIN_PLATFORMS);
+            const qsizetype eq = setting.indexOf('=');
+            if (eq < 0)
+                qunsetenv(setting);
+            else
+                qputenv(setting.left(eq), setting.mid(eq + 1));
+        }
+        QByteArrayList argv{"Tavorix"};
+        for (const QByteArray& a : arguments)
+            argv << (a == "$DISPLAY" ? display : a);
+        std::vector<char*> pointers;
+        for (QByteArray& a : argv)
+            pointers.push_back(a.data());
+        QCOMPARE(forms::displayProblem(int(pointers.size()), pointers.data()), QString());
+    }
+
+    // A box at its default limit keeps that many characters, however many
+    // UTF-16 units they take: a longer paste is cut after a whole one, and
+    // keeps what the box held.
+    void defaultLimitCountsCharacters_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("after");
+        const QString smile = QStringLiteral("\U0001F600");
+        const QString held(30'000, u'x');
+        const QString digits(1'000'000, u'7');
+        QTest::newRow("emoji into an empty box") << "" << 0 << smile.repeated(500'000) << smile.repeated(32767);
+        QTest::newRow("digits in front of what the box holds")
+            << held << 0 << digits << QString(32767 - held.size(), u'7') + held;
+        QTest::newRow("digits after what the box holds")
+            << held << int(held.size()) << digits << held + QString(32767 - held.size(), u'7');
+    }
+    void defaultLimitCountsCharacters()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, input);
+        QFETCH(QString, after);
+        forms::TextBox box;
+        QCOMPARE(box.maxLength(), 32767);
+        box.setText(before);
+        box.setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(input);
+        box.paste();
+        // Not QCOMPARE: a failure would print both texts whole.
+        QCOMPARE(box.text().size(), after.size());
+        QVERIFY(box.text() == after);
     }
 };
 

@@ -6,7 +6,9 @@
 #include "support/x11.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QtTest>
 
 #include <memory>
@@ -70,4 +72,12 @@ bool settle()
         }
     }
     return true;
+}
+
+QMenu* openContextMenu(QWidget* widget)
+{
+    const QPoint at(5, 5);
+    QCoreApplication::postEvent(widget, new QContextMenuEvent(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at)));
+    const auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    return QTest::qWaitFor([&] { return menu() != nullptr; }, WaitCeiling) ? menu() : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QObject>
 
+class QMenu;
 class QWidget;
 
 // The longest any test waits for the window system. A busy machine makes it
@@ -37,3 +38,7 @@ void UnloadAllWindows();
 // that the X server sent, then the posted events, and again for what those
 // set off in turn. The sign that nothing more is on its way.
 [[nodiscard]] bool settle();
+
+// Opens a widget's context menu as a right-click does and waits until it is
+// up: the menu, or null when none came within the ceiling.
+[[nodiscard]] QMenu* openContextMenu(QWidget* widget);

@@ -159,19 +159,24 @@ Atom atom(const char* name)
     return a;
 }
 
-QList<Atom> atomList(QWidget* window, const char* property)
+QList<quint32> cardinals(QWidget* window, const char* property, Atom type)
 {
     xcb_connection_t* c = connection();
-    auto cookie = xcb_get_property(c, 0, xcb_window_t(window->winId()), atom(property), XCB_ATOM_ATOM, 0, 64);
+    auto cookie = xcb_get_property(c, 0, xcb_window_t(window->winId()), atom(property), type, 0, 64);
     auto* reply = xcb_get_property_reply(c, cookie, nullptr);
-    QList<Atom> out;
+    QList<quint32> out;
     if (reply && reply->format == 32) {
-        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
         for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
             out << data[i];
     }
     std::free(reply);
     return out;
+}
+
+QList<Atom> atomList(QWidget* window, const char* property)
+{
+    return cardinals(window, property, XCB_ATOM_ATOM);
 }
 
 void setAtomList(Window window, const char* property, const QList<Atom>& atoms)

@@ -50,6 +50,8 @@ bool windowManagerRedirects();
 // True when the window manager's _NET_ACTIVE_WINDOW names this window, or
 // when no window manager keeps that property (none runs, or off X11).
 bool managerCallsActive(QWidget* window);
+// The 32-bit items of a window's property of the given type; none when unset.
+QList<quint32> cardinals(QWidget* window, const char* property, Atom type);
 // WM_TRANSIENT_FOR, or none.
 Window transientFor(QWidget* window);
 // The window manager's frame around a window: its top-level ancestor, or none

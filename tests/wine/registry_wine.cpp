@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,70 @@ std::string Check(const Case& c)
     return why;
 }
 
+// advapi32 without one of the reader's functions: each is looked up under a
+// name that the library lacks in turn.
+struct MissingCase {
+    const char* name;
+    const char* open = "RegOpenKeyExA";
+    const char* query = "RegQueryValueExA";
+    const char* close = "RegCloseKey";
+    const char* valueName = "text with its closing zero";
+    const char* missing = "";     // the function that the error names
+    bool opened = false;          // the key was opened before the error
+    std::u16string after;         // KeyVal coming out
+};
+
+std::vector<MissingCase> MissingCases()
+{
+    const std::u16string earlier = u"earlier text";
+    return {
+        {.name = "no RegOpenKeyExA", .open = "RegOpenKeyExNone", .missing = "RegOpenKeyExNone", .opened = false,
+         .after = earlier},
+        {.name = "no RegQueryValueExA: the key is still closed", .query = "RegQueryValueExNone",
+         .missing = "RegQueryValueExNone", .opened = true, .after = earlier},
+        {.name = "no RegCloseKey after a value was read", .close = "RegCloseKeyNone", .missing = "RegCloseKeyNone",
+         .opened = true, .after = u"C:\\Program Files\\msinfo32.exe"},
+        {.name = "no RegCloseKey after a value was not found", .close = "RegCloseKeyNone",
+         .valueName = "missing value", .missing = "RegCloseKeyNone", .opened = true, .after = u""},
+        // The first error is the one that reaches the caller.
+        {.name = "neither RegQueryValueExA nor RegCloseKey", .query = "RegQueryValueExNone",
+         .close = "RegCloseKeyNone", .missing = "RegQueryValueExNone", .opened = true, .after = earlier},
+    };
+}
+
+// Empty when the case passes, else what went wrong.
+std::string CheckMissing(const MissingCase& c)
+{
+    const std::unique_ptr<about::Registry> advapi32 = about::Advapi32RegistryNamed(c.open, c.query, c.close);
+    Recorder registry(*advapi32);
+    about::RegKey root = about::HKEY_LOCAL_MACHINE;
+    std::u16string keyName = registry_cases::kKeyText;
+    std::u16string valueName(c.valueName, c.valueName + std::strlen(c.valueName));
+    std::u16string keyVal = u"earlier text";
+    std::string why;
+    try {
+        const int result = about::GetKeyValue(registry, root, keyName, valueName, keyVal);
+        why += " no run-time error, result " + std::to_string(result) + ";";
+    } catch (const forms::RuntimeError& e) {
+        const std::string expected = std::string("Can't find DLL entry point ") + c.missing + " in advapi32";
+        if (e.number() != 453 || e.what() != expected)
+            why += " run-time error " + std::to_string(e.number()) + " \"" + e.what() + "\", expected 453 \""
+                   + expected + "\";";
+    }
+    if (keyVal != c.after)
+        why += " KeyVal " + Show(keyVal) + ", expected " + Show(c.after) + ";";
+    if (registry.opened.size() != (c.opened ? 1u : 0u))
+        why += c.opened ? " the key was not opened;" : " a key was opened;";
+    // Closed once, or, with no RegCloseKey to be found, tried once.
+    if (registry.closed != registry.opened)
+        why += " the key opened was not closed exactly once;";
+    if (std::strcmp(c.close, "RegCloseKey") != 0) {
+        for (about::RegKey key : registry.opened)
+            about::SystemRegistry().CloseKey(key);
+    }
+    return why;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -200,16 +265,14 @@ int main(int argc, char** argv)
     }
     int passed = 0;
     int failed = 0;
-    for (const Case& c : registry_cases::Cases()) {
-        const std::string why = Check(c);
-        if (why.empty()) {
-            ++passed;
-            std::printf("PASS   %s\n", c.name.c_str());
-        } else {
-            ++failed;
-            std::printf("FAIL   %s:%s\n", c.name.c_str(), why.c_str());
-        }
-    }
+    const auto report = [&](const std::string& name, const std::string& why) {
+        ++(why.empty() ? passed : failed);
+        std::printf("%s   %s%s\n", why.empty() ? "PASS" : "FAIL", name.c_str(), why.empty() ? "" : (":" + why).c_str());
+    };
+    for (const Case& c : registry_cases::Cases())
+        report(c.name, Check(c));
+    for (const MissingCase& c : MissingCases())
+        report(c.name, CheckMissing(c));
     std::printf("registry reader under Windows: %d passed, %d failed\n", passed, failed);
     return failed == 0 && passed > 0 ? 0 : 1;
 }

@@ -12,5 +12,9 @@ start=$SECONDS
 # test: otherwise each test would pay for them.
 mkdir -p "$WINEPREFIX" && "$wineserver" -p
 timeout 300 "$wine" wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; echo "Wine prefix set-up failed"; exit 1; }
+# Windows has its own fonts (Tahoma for dialogs and menus, MS Sans Serif);
+# Wine's stand-ins come with Debian's fonts-wine, which Debian's Wine does not
+# load from its own folder: put them where Windows keeps its fonts.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || { echo "no Wine fonts (package fonts-wine)"; exit 1; }
 echo "(Wine prefix ready in $((SECONDS - start)) s)"
 ctest --test-dir "$build" --output-on-failure --timeout 600

@@ -10,11 +10,9 @@ unset DISPLAY WAYLAND_DISPLAY   # console programs only; CI has no X server
 
 fail() { echo "registry reader under Windows: $*" >&2; exit 1; }
 
-# Windows-1251 as the ANSI code page, as on a Bulgarian Windows: Wine takes it
-# from the locale, built here so that the machine needs none installed.
-mkdir -p "$work/locale" && localedef -i bg_BG -f UTF-8 "$work/locale/bg_BG.UTF-8" >/dev/null 2>&1
-[ -e "$work/locale/bg_BG.UTF-8/LC_CTYPE" ] || fail "cannot build the bg_BG.UTF-8 locale (package locales)"
-export LOCPATH=$work/locale LC_ALL=bg_BG.UTF-8
+# Windows-1251 as the ANSI code page, as on a Bulgarian Windows.
+export LC_ALL=bg_BG.UTF-8
+source "$(dirname "$0")/locale.sh"
 
 cp "$driver" "$work/registry_wine.exe" || exit 1
 cd "$work" || exit 1

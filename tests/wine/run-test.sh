@@ -7,8 +7,10 @@ set -u
 wine=$1
 exe=$2
 shift 2
-report=$(mktemp)
-trap 'rm -f "$report"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+report=$work/report.txt
+source "$(dirname "$0")/locale.sh"
 "$wine" "$exe" -o "$report,txt" "$@"
 rc=$?
 cat "$report"
