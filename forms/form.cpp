@@ -107,9 +107,14 @@ void Form::placeWithFrame(const QMargins& frame)
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* handle = windowHandle();
+    // A click on a disabled window brings forward the window shown for it,
+    // whatever the window manager makes of the click.
+    if (watched == handle && event->type() == QEvent::MouseButtonPress && !isEnabled()) {
+        if (Form* owned = shownWindowOwned())
+            owned->SetFocus();
+    }
     if (frameGuessed_ && watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
         frameGuessed_ = false;
-        handle->removeEventFilter(this);
         // Unless the pupil has moved it meanwhile.
         if (geometry() == placedAt_ && !handle->frameMargins().isNull())
             placeWithFrame(handle->frameMargins());
@@ -139,8 +144,7 @@ void Form::Show(Form* owner)
         placeOnScreen();
         if (!showInTaskbar_)
             windowsystem::keepOffTaskbar(this);
-        if (frameGuessed_)
-            windowHandle()->installEventFilter(this);
+        windowHandle()->installEventFilter(this);
         show();
         if (owner)
             windowsystem::nameOwner(this, owner);
@@ -162,6 +166,11 @@ void Form::Show(Form* owner)
 
 void Form::SetFocus()
 {
+    // A window the pupil iconified from the window manager's menu comes back
+    // first: Qt asks for no activation of a window that is not mapped, and the
+    // window may have no taskbar button to be brought back by.
+    if (isMinimized())
+        showNormal();
     raise();
     activateWindow();
 }

@@ -25,11 +25,12 @@ public:
     // Modeless: loads the window if needed, shows it active and returns at once.
     // Centred on the screen the first time it is shown after loading. A window
     // shown for an owner takes the activation that the owner gets while it is
-    // disabled; one kept off the taskbar also stays above its owner.
+    // disabled (a click on the owner brings it back even from an icon); one
+    // kept off the taskbar also stays above its owner.
     void Show(Form* owner = nullptr);
     // Runs the Unload event, then the window goes. Safe from its own handlers.
     void Unload();
-    // Makes the window the active one.
+    // Makes the window the active one, restored if it was iconified.
     void SetFocus();
 
     bool isLoaded() const { return loaded_; }

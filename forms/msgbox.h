@@ -19,6 +19,7 @@ void MsgBox(const QString& prompt, int style = vbOKOnly, const QString& title = 
 
 // Shows a box of the program's kind and waits until the user closes it:
 // nothing else of the program takes input meanwhile, and its size is fixed.
+// The window that was active before is active again afterwards.
 void runMessageBox(QMessageBox& box);
 
 } // namespace forms

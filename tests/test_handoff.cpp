@@ -92,7 +92,7 @@ char* toString(const QuizState& s)
 }
 } // namespace QTest
 
-class HandoffTest : public WindowTest {
+class HandoffTest : public RealWindowTest {
     Q_OBJECT
     // The box that holds the caret when a secondary window opens.
     static constexpr int CaretBox = 4;
@@ -132,18 +132,19 @@ class HandoffTest : public WindowTest {
         return Form3::Default().Command1;
     }
 
-private slots:
-    void initTestCase()
+    // One row for each secondary window, for the tests that take each in turn.
+    static void eachSecondary()
     {
-        QVERIFY2(x11::available(), "needs the xcb platform");
-        countEnding();
-        forms::setUpDesktop();
+        QTest::addColumn<Secondary>("window");
+        QTest::newRow("instructions") << Secondary::Instructions;
+        QTest::newRow("about") << Secondary::About;
     }
+
+private slots:
     void init()
     {
-        showQuiz();
-        QVERIFY(waitForActive(k));
-        playPartWay();
+        if (showQuizActive())
+            playPartWay();
     }
 
     // Each window opened each way and closed by each road it has.
@@ -152,22 +153,32 @@ private slots:
         QTest::addColumn<Secondary>("window");
         QTest::addColumn<Opener>("opener");
         QTest::addColumn<Road>("road");
-        const QList<std::pair<const char*, Road>> shared = {
-            {"OK click", roads::Click}, {"Enter", xKeys({"Return"})}, {"close()", roads::Close},
-            {"close box", closeBox}, {"Alt+F4", xKeys({"alt+F4"})},
-            {"Alt+F4 after a click on the quiz window", clickQuizThenAltF4}};
+        QTest::addColumn<bool>("needsManager");
+        struct Way {
+            const char* name;
+            Road road;
+            bool needsManager;
+        };
+        const QList<Way> shared = {
+            {"OK click", roads::Click, false}, {"Enter", xKeys({"Return"}), false}, {"close()", roads::Close, false},
+            {"close box", closeBox, true}, {"Alt+F4", xKeys({"alt+F4"}), true},
+            {"Alt+F4 after a click on the quiz window", clickQuizThenAltF4, true}};
         for (const auto& [openerName, opener] : {std::pair{"menu", Opener::Menu}, {"F1", Opener::F1}})
-            for (const auto& [roadName, road] : shared)
-                QTest::addRow("instructions, %s, %s", openerName, roadName) << Secondary::Instructions << opener << road;
-        for (const auto& [roadName, road] : shared)
-            QTest::addRow("about, %s", roadName) << Secondary::About << Opener::Menu << road;
-        QTest::addRow("about, Esc") << Secondary::About << Opener::Menu << xKeys({"Escape"});
+            for (const Way& way : shared)
+                QTest::addRow("instructions, %s, %s", openerName, way.name)
+                    << Secondary::Instructions << opener << way.road << way.needsManager;
+        for (const Way& way : shared)
+            QTest::addRow("about, %s", way.name) << Secondary::About << Opener::Menu << way.road << way.needsManager;
+        QTest::addRow("about, Esc") << Secondary::About << Opener::Menu << xKeys({"Escape"}) << false;
     }
     void handBack()
     {
         QFETCH(Secondary, window);
         QFETCH(Opener, opener);
         QFETCH(Road, road);
+        QFETCH(bool, needsManager);
+        if (needsManager && !x11::windowManagerRedirects())
+            QSKIP("needs a window manager");
         const QuizState before = snapshot(*k);
 
         QWidget* w = openSecondary(window, opener);
@@ -227,6 +238,8 @@ private slots:
     {
         QFETCH(Secondary, window);
         QFETCH(KeysTo, target);
+        if (target == KeysTo::QuizMadeActive && !x11::windowManagerRedirects())
+            QSKIP("needs a window manager, which makes a clicked window active");
         const QuizState before = snapshot(*k);
         QWidget* w = openSecondary(window, Opener::Menu);
         QVERIFY(w);
@@ -284,15 +297,12 @@ private slots:
     // The window manager still offers the disabled quiz window its close box;
     // the quiz window refuses it as it refuses all input, so it is not left
     // unloaded behind the secondary window.
-    void quizWindowStaysWhileWaiting_data()
-    {
-        QTest::addColumn<Secondary>("window");
-        QTest::newRow("instructions") << Secondary::Instructions;
-        QTest::newRow("about") << Secondary::About;
-    }
+    void quizWindowStaysWhileWaiting_data() { eachSecondary(); }
     void quizWindowStaysWhileWaiting()
     {
         QFETCH(Secondary, window);
+        if (!x11::windowManagerRedirects())
+            QSKIP("needs a window manager, which offers the close box");
         const QuizState before = snapshot(*k);
         QPointer<Kestrom> quiz(k);
         QWidget* w = openSecondary(window, Opener::Menu);
@@ -319,6 +329,81 @@ private slots:
         QVERIFY(k->isEnabled());
         QCOMPARE(snapshot(*k), before);
         QCOMPARE(ends, 0);
+    }
+
+    // The pupil iconifies the open window from the window manager's title-bar
+    // menu. The About window has no taskbar button to bring it back by, and the
+    // disabled quiz window takes no input: a click on the quiz window, or on
+    // its taskbar button, brings the window back, restored, in front and
+    // active, and its keys work.
+    void iconifiedWindowComesBack_data() { eachSecondary(); }
+    void iconifiedWindowComesBack()
+    {
+        QFETCH(Secondary, window);
+        if (!x11::windowManagerRedirects())
+            QSKIP("needs a window manager, which iconifies windows");
+        const QuizState before = snapshot(*k);
+        QWidget* w = openSecondary(window, Opener::Menu);
+        QVERIFY(w);
+        QVERIFY(waitForActive(w));
+        // Watched as it happens: once the window can come back, it may come
+        // back at once, as the quiz window, made active, passes the activation on.
+        bool iconified = false;
+        const auto watch = connect(w->windowHandle(), &QWindow::windowStateChanged, this,
+                                   [&](Qt::WindowState state) { iconified = iconified || state == Qt::WindowMinimized; });
+        const auto unwatch = qScopeGuard([&] { disconnect(watch); });
+        x11::iconifyThroughWindowManager(w);
+        // Some managers iconify no dialog of its own (xfwm4 keeps the About
+        // window with its owner): nothing to bring back then.
+        QVERIFY(x11::windowManagerRoundTrip());
+        QVERIFY(settle());
+        if (!iconified)
+            QSKIP("the window manager does not iconify this window on its own");
+
+        // Openbox iconifies the owner with its dialog: then the pupil has the
+        // quiz window's taskbar button to press.
+        if (x11::iconic(k))
+            x11::activateThroughTaskbar(k);
+        else
+            QVERIFY(x11::click(k->centralWidget(), QPoint(4, 4)));
+        QVERIFY(waitForActive(w));
+        QVERIFY(!x11::iconic(w));
+        QVERIFY(!w->isMinimized());
+        QVERIFY(!k->isEnabled());
+        QVERIFY(x11::keys({"Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
+        QVERIFY(waitForActive(k));
+        QCOMPARE(snapshot(*k), before);
+    }
+
+    // Impatient clicks on the disabled quiz window each make it active for a
+    // moment and pass the activation on; once the open window has gone by its
+    // own key, the quiz window is the active one for Qt, the X server and the
+    // window manager alike, and its menu keys work, not only typing.
+    void menuKeysAfterQuickClicks_data() { eachSecondary(); }
+    void menuKeysAfterQuickClicks()
+    {
+        QFETCH(Secondary, window);
+        if (!x11::windowManagerRedirects())
+            QSKIP("needs a window manager, which makes a clicked window active");
+        QWidget* w = openSecondary(window, Opener::Menu);
+        QVERIFY(w);
+        QVERIFY(waitForActive(w));
+        QVERIFY(x11::clicks(k->centralWidget(), QPoint(4, 4), 20, 50));
+        QVERIFY(waitForActive(w));
+        QVERIFY(x11::keys({"Return"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!Form3::IsLoaded() && !frmAbout::IsLoaded(), WaitCeiling);
+        QVERIFY(waitForActive(k));
+
+        // F2 starts a new test: every box empty and enabled again.
+        EventCounter arrived(QEvent::KeyRelease, Qt::Key_F2);
+        qApp->installEventFilter(&arrived);
+        QVERIFY(x11::keys({"F2"}));
+        QTRY_VERIFY_WITH_TIMEOUT(arrived.count > 0, WaitCeiling);
+        QVERIFY(settle());
+        qApp->removeEventFilter(&arrived);
+        for (int i = 0; i < int(k->Num.size()); ++i)
+            QVERIFY2(k->Num[i]->text().isEmpty() && k->Num[i]->isEnabled(), "F2 did not start a new test");
     }
 
     // The instructions have a taskbar button of their own; the About window,

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QPointer>
+#include <QTest>
 
 MessageBoxCatcher::MessageBoxCatcher()
 {
@@ -38,9 +39,9 @@ void MessageBoxCatcher::poll()
         }
         // A pupil answers a box that has the keyboard. Closed before the window
         // manager has made it active, the box would leave the focus in flux.
-        const bool ready = (box->isActiveWindow() && x11::holdsInputFocus(box))
-            || QDateTime::currentMSecsSinceEpoch() - box->property("caughtAt").toLongLong() > WaitCeiling;
-        if (!ready)
+        const bool hasKeyboard = box->isActiveWindow() && x11::holdsInputFocus(box);
+        const bool tooLate = QDateTime::currentMSecsSinceEpoch() - box->property("caughtAt").toLongLong() > WaitCeiling;
+        if (!hasKeyboard && !tooLate)
             continue;
         box->setProperty("closing", true);
         CaughtBox caught;
@@ -51,10 +52,22 @@ void MessageBoxCatcher::poll()
             caught.buttons << box->standardButton(b);
         caught.applicationModal = box->windowModality() == Qt::ApplicationModal;
         boxes << caught;
+        // A box the pupil could not answer from the keyboard is a fault of the
+        // program, not of a slow machine.
+        if (!hasKeyboard)
+            QTest::qFail(qPrintable(QStringLiteral("the message box '%1' (\"%2\") never got the keyboard; "
+                                                   "Qt's active window: %3")
+                                        .arg(caught.title, caught.text,
+                                             QApplication::activeWindow()
+                                                 ? QApplication::activeWindow()->windowTitle()
+                                                 : QStringLiteral("none"))),
+                         __FILE__, __LINE__);
+        // Taken first: the code under test may close the box itself, and so
+        // may whileUp.
+        QPointer<QMessageBox> guard(box);
         if (whileUp)
             whileUp(caught);
-        QPointer<QMessageBox> guard(box);
-        if (guard) {
+        if (guard && guard->isVisible()) {
             if (QAbstractButton* ok = guard->button(QMessageBox::Ok))
                 ok->click();
             else

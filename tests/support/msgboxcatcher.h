@@ -1,6 +1,7 @@
 #pragma once
 // Closes the real message boxes that come up while it lives, once each has
-// the keyboard, and records them.
+// the keyboard, and records them. A box that does not get the keyboard
+// within the ceiling fails the running test, named by its title and text.
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -23,7 +24,8 @@ public:
     MessageBoxCatcher();
     ~MessageBoxCatcher() override;
 
-    // Runs while the box is still up, before it is closed.
+    // Runs while the box is still up, before it is closed; a box that it
+    // closes (by real keys, say) is left closed.
     std::function<void(const CaughtBox&)> whileUp;
 
     QList<CaughtBox> boxes;

@@ -37,26 +37,40 @@ void UnloadAllWindows()
 
 bool waitForActive(QWidget* window)
 {
-    if (QTest::qWaitFor([window] {
-            return window->isVisible() && QApplication::activeWindow() == window && window->isActiveWindow()
-                && x11::holdsInputFocus(window);
+    const auto active = [window] {
+        return window->isVisible() && QApplication::activeWindow() == window && window->isActiveWindow()
+            && x11::holdsInputFocus(window) && x11::managerCallsActive(window);
+    };
+    // With no window manager only the program moves the keyboard: once all it
+    // sent has been handled, the focus is where it stays, and a fault shows now.
+    const bool decidedNow = x11::available() && !x11::windowManagerRedirects();
+    if (decidedNow ? settle() && active() : QTest::qWaitFor([&] {
+            // Still so once the window manager has acted on all it was sent
+            // and the program on what came of that: not a passing moment.
+            return active() && x11::windowManagerRoundTrip() && settle() && active();
         }, WaitCeiling))
         return true;
     qWarning() << "not active:" << window << "visible" << window->isVisible() << "Qt's active window"
-               << QApplication::activeWindow() << "X focus on it" << x11::holdsInputFocus(window);
+               << QApplication::activeWindow() << "X focus on it" << x11::holdsInputFocus(window)
+               << "the window manager's active window" << x11::managerCallsActive(window);
     return false;
 }
 
 bool settle()
 {
-    x11::roundTrip();
-    // A call queued now runs after everything posted before it; twice, for
-    // what the first round posts in turn.
-    for (int pass = 0; pass < 2; ++pass) {
-        auto reached = std::make_shared<bool>(false);
-        QMetaObject::invokeMethod(qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
-        if (!QTest::qWaitFor([&] { return *reached; }, WaitCeiling))
+    // Twice: what the program does with the first round's events (a focus
+    // request, say) has its own answers handled by the second.
+    for (int round = 0; round < 2; ++round) {
+        if (!x11::handledAllSent())
             return false;
+        // A call queued now runs after everything posted before it; twice,
+        // for what the first pass posts in turn.
+        for (int pass = 0; pass < 2; ++pass) {
+            auto reached = std::make_shared<bool>(false);
+            QMetaObject::invokeMethod(qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+            if (!QTest::qWaitFor([&] { return *reached; }, WaitCeiling))
+                return false;
+        }
     }
     return true;
 }

@@ -28,13 +28,15 @@ private:
 void UnloadAllWindows();
 
 // Waits until the window is the active one and holds the keyboard: for Qt and,
-// on X11, for the X server too, so that the next key, sent by the test or by
-// a real keyboard, reaches it. False when that did not happen within the ceiling.
+// on X11, for the X server and the window manager too, so that the next key,
+// sent by the test or by a real keyboard, reaches it and its shortcuts work.
+// False when that did not happen within the ceiling; with no window manager,
+// false at once when it is not so once everything sent has been handled.
 [[nodiscard]] bool waitForActive(QWidget* window);
 
-// Returns once everything already sent to the program has been handled: a
-// round trip to the X server (whatever it sent before its answer is queued
-// here), then the posted events. The sign that nothing more is on its way.
+// Returns once everything already sent to the program has been handled: all
+// that the X server sent, then the posted events, and again for what those
+// set off in turn. The sign that nothing more is on its way.
 [[nodiscard]] bool settle();
 
 // Opens a widget's context menu as a right-click does and waits until it is

@@ -4,6 +4,7 @@
 #include "forms/runtime.h"
 #include "quiz/kestrom.h"
 #include "support/windows.h"
+#include "support/x11.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,6 +65,22 @@ void WindowTest::closeAndCheckHandBack(QWidget* window, QAbstractButton* ok, con
     QVERIFY(left.isNull());
     QCOMPARE(ends, 0);
 }
+
+void RealWindowTest::initTestCase()
+{
+    QVERIFY2(x11::available(), "needs the xcb platform");
+    countEnding();
+    forms::setUpDesktop();
+}
+
+bool RealWindowTest::showQuizActive()
+{
+    showQuiz();
+    [this] { QVERIFY(waitForActive(k)); }();
+    return !QTest::currentTestFailed();
+}
+
+void RealWindowTest::init() { (void)showQuizActive(); }
 
 namespace roads {
 

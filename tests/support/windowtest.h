@@ -49,6 +49,19 @@ private slots:
     void cleanup() { closeAll(); }
 };
 
+// The fixture on a real X server, under a window manager or none: each test
+// starts with the quiz window active, for Qt and the window system alike.
+class RealWindowTest : public WindowTest {
+    Q_OBJECT
+protected:
+    // False, the test failed, when the quiz window did not become active.
+    [[nodiscard]] bool showQuizActive();
+
+private slots:
+    void initTestCase();
+    void init();
+};
+
 // The roads that Qt's own events take.
 namespace roads {
 bool Click(QWidget* window, QAbstractButton* ok);        // a mouse click on OK

@@ -20,31 +20,43 @@ until_true test -s "$work/display" || { echo "Xvfb did not start"; kill $xpid 2>
 export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 xauth add "$DISPLAY" . "$cookie" 2>/dev/null
 until_true xdpyinfo >/dev/null 2>&1 || { echo "X server not answering"; kill $xpid; exit 1; }
-# TAVORIX_WM picks the window manager: openbox (the default), or none.
+# TAVORIX_WM picks the window manager: openbox (the default), xfwm4, or none.
+# Each is ready once it has published a root property that it sets last before
+# it takes events: windows mapped earlier would be framed late and placed
+# without their frames.
 wm=${TAVORIX_WM:-openbox}
 case $wm in
-  openbox) ;;
+  openbox) wm_cmd=(openbox); ready=_NET_CLIENT_LIST ;;
+  xfwm4)
+    # Its settings come through xfconf on a session bus: a private bus, and a
+    # home of its own so that nothing of the machine's user is read or written.
+    # No compositor: Xvfb has no GL, and nothing here is drawn through one.
+    mkdir -p "$work/home"
+    dbus-daemon --session --nofork --nopidfile --print-address=6 6>"$work/bus" >/dev/null 2>&1 & bpid=$!
+    until_true test -s "$work/bus" || { echo "no session bus for xfwm4"; kill $bpid $xpid; exit 1; }
+    wm_cmd=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+            XDG_DATA_HOME="$work/home/.local/share" NO_AT_BRIDGE=1
+            DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$work/bus")" xfwm4 --compositor=off --sm-client-disable)
+    ready=_NET_ACTIVE_WINDOW ;;
   none)
     "$@"; rc=$?
     kill $xpid 2>/dev/null; wait $xpid 2>/dev/null
     exit $rc ;;
   *) echo "unknown TAVORIX_WM: $wm"; kill $xpid; exit 1 ;;
 esac
+bpid=${bpid:-}
 starts=0
-start_wm() { starts=$((starts + 1)); "$wm" >>"$work/wm.log" 2>&1 & wpid=$!; }
-# The window manager is at work once it has published its list of windows,
-# the last thing it does before it takes events: windows mapped earlier would
-# be framed late and placed without their frames. One that died on the way
-# (a starved machine) is started again.
+start_wm() { starts=$((starts + 1)); "${wm_cmd[@]}" >>"$work/wm.log" 2>&1 & wpid=$!; }
+# One that died on the way (a starved machine) is started again.
 wm_ready() {
   kill -0 "$wpid" 2>/dev/null || { ((starts < 3)) && start_wm; }
-  xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST('
+  xprop -root "$ready" 2>/dev/null | grep -q "^$ready("
 }
 start_wm
 until_true wm_ready || {
-  echo "the window manager did not start ($starts tries):"; cat "$work/wm.log"; kill $wpid $xpid; exit 1
+  echo "the window manager did not start ($starts tries):"; cat "$work/wm.log"; kill $wpid $bpid $xpid; exit 1
 }
 ((starts > 1)) && echo "(the window manager needed $starts starts)"
 "$@"; rc=$?
-kill $wpid $xpid 2>/dev/null; wait $xpid 2>/dev/null
+kill $wpid $bpid $xpid 2>/dev/null; wait $xpid 2>/dev/null
 exit $rc

@@ -2,6 +2,7 @@
 
 #include "support/windows.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
@@ -10,14 +11,37 @@
 #if defined(TAVORIX_TEST_XCB) && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace x11 {
 namespace {
+constexpr uint32_t IconicState = 3; // ICCCM's WM_STATE value
+
 xcb_connection_t* connection()
 {
     auto* native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return native ? native->connection() : nullptr;
+}
+
+// A client message about `window`: to the window manager through the root
+// window, or, with no mask, to the window's own creator.
+void sendMessage(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data, bool toManager = true)
+{
+    xcb_connection_t* c = connection();
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = atom(type);
+    std::copy(data.begin(), data.end(), ev.data.data32);
+    if (toManager)
+        xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&ev));
+    else
+        xcb_send_event(c, 0, window, 0, reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
 }
 } // namespace
 
@@ -50,7 +74,58 @@ void roundTrip()
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+namespace {
+// Sees, among the events that Qt handles, one marker that the test sent itself.
+class MarkerWatch : public QAbstractNativeEventFilter {
+public:
+    MarkerWatch(xcb_atom_t type, uint32_t serial) : type_(type), serial_(serial) {}
+    bool seen = false;
+    bool nativeEventFilter(const QByteArray& kind, void* message, qintptr*) override
+    {
+        if (kind != "xcb_generic_event_t")
+            return false;
+        const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+        if ((ev->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto* cm = reinterpret_cast<const xcb_client_message_event_t*>(ev);
+        if (cm->type != type_)
+            return false;
+        seen = seen || cm->data.data32[0] == serial_;
+        return true; // ours alone: Qt need not hear of it
+    }
+
+private:
+    xcb_atom_t type_;
+    uint32_t serial_;
+};
+} // namespace
+
+// The X server sends its events in order, and Qt handles them in order, on
+// another thread's heels: a marker event sent to ourselves through the server
+// comes after everything sent before, so once Qt has handled it, the rest is
+// handled too. A round trip alone leaves them queued, not handled.
+bool handledAllSent()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    static const xcb_window_t target = [c] {
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, 0, w, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0,
+                          nullptr);
+        return w;
+    }();
+    static uint32_t serial = 0;
+    MarkerWatch watch(atom("_TAVORIX_TEST_MARKER"), ++serial);
+    qApp->installNativeEventFilter(&watch);
+    sendMessage(target, "_TAVORIX_TEST_MARKER", {serial}, false);
+    const bool handled = QTest::qWaitFor([&] { return watch.seen; }, WaitCeiling);
+    qApp->removeNativeEventFilter(&watch);
+    return handled;
+}
+
 Window root() { return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root; }
+
 
 // The manager answers a frame extents request on a window of our own by
 // setting a property on it, in turn with the other requests sent to it.
@@ -62,14 +137,7 @@ bool windowManagerRoundTrip()
     const xcb_window_t probe = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = probe;
-    ev.type = atom("_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
+    sendMessage(probe, "_NET_REQUEST_FRAME_EXTENTS", {});
     const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
     const bool answered = QTest::qWaitFor([&] {
         auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, probe, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
@@ -130,6 +198,31 @@ bool windowManagerRuns()
     const bool named = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4;
     std::free(reply);
     return named;
+}
+
+bool windowManagerRedirects()
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return false;
+    auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root()), nullptr);
+    const bool redirected = attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    std::free(attributes);
+    return redirected;
+}
+
+bool managerCallsActive(QWidget* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c)
+        return true;
+    auto cookie = xcb_get_property(c, 0, root(), atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    auto* reply = xcb_get_property_reply(c, cookie, nullptr);
+    bool out = true;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        out = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply)) == xcb_window_t(window->winId());
+    std::free(reply);
+    return out;
 }
 
 Window transientFor(QWidget* window)
@@ -195,17 +288,30 @@ QList<Window> stacking()
 
 void closeThroughWindowManager(QWidget* window)
 {
+    // From a pager or taskbar (2): the user's own request.
+    sendMessage(xcb_window_t(window->winId()), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2});
+}
+
+void iconifyThroughWindowManager(QWidget* window)
+{
+    sendMessage(xcb_window_t(window->winId()), "WM_CHANGE_STATE", {IconicState});
+}
+
+void activateThroughTaskbar(QWidget* window)
+{
+    sendMessage(xcb_window_t(window->winId()), "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME});
+}
+
+bool iconic(QWidget* window)
+{
     xcb_connection_t* c = connection();
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = xcb_window_t(window->winId());
-    ev.type = atom("_NET_CLOSE_WINDOW");
-    ev.data.data32[0] = XCB_CURRENT_TIME;
-    ev.data.data32[1] = 2; // from a pager or taskbar: the user's own request
-    xcb_send_event(c, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
+    const xcb_atom_t wmState = atom("WM_STATE");
+    auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(window->winId()), wmState, wmState, 0, 2),
+                                         nullptr);
+    const bool out = reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 4
+        && *static_cast<const uint32_t*>(xcb_get_property_value(reply)) == IconicState;
+    std::free(reply);
+    return out;
 }
 
 } // namespace x11
@@ -216,7 +322,10 @@ namespace x11 {
 bool available() { return false; }
 bool holdsInputFocus(QWidget*) { return true; }
 void roundTrip() {}
+bool handledAllSent() { return true; }
 bool windowManagerRoundTrip() { return true; }
+bool windowManagerRedirects() { return true; }
+bool managerCallsActive(QWidget*) { return true; }
 } // namespace x11
 
 #endif
@@ -227,12 +336,15 @@ bool keys(const QStringList& keys)
     return QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--clearmodifiers"} + keys) == 0;
 }
 
-bool click(QWidget* widget, QPoint at)
+bool click(QWidget* widget, QPoint at) { return clicks(widget, at, 1, 0); }
+
+bool clicks(QWidget* widget, QPoint at, int count, int gapMs)
 {
     const QPoint device = widget->mapToGlobal(at) * widget->devicePixelRatioF();
-    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(device.x()),
-                                                         QString::number(device.y()), QStringLiteral("click"),
-                                                         QStringLiteral("1")})
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y()),
+                              QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+                              QStringLiteral("--delay"), QString::number(gapMs), QStringLiteral("1")})
         == 0;
 }
 } // namespace x11
