@@ -9,6 +9,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" build
 cmake -S "$root" -B "$root/build-release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build-release" --parallel "$(nproc)" --target startup_probe startup_bench paste_bench >/dev/null
+# Qt wants a private runtime folder; a root shell without a session has none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 echo "== start-up benchmark (release build, offscreen, 21 runs each)"
 status=0
 QT_QPA_PLATFORM=offscreen "$root/build-release/bench/startup_bench" "$root/build-release/bench/startup_probe" 21 \
