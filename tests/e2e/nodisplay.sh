@@ -10,6 +10,7 @@ ceiling=30
 work=$(mktemp -d)
 listener=
 cleanup() {
+  exec 3>&-
   [ -n "$listener" ] && kill "$listener" 2>/dev/null
   rm -rf "$work"
 }
@@ -18,9 +19,14 @@ mkdir "$work/runtime"
 runtime=$work/runtime
 
 # A Wayland socket with a server listening on it, which speaks no Wayland.
+# It listens until this script lets go of the pipe that it reads, on its way
+# out or when it dies.
+mkfifo "$work/hold"
+exec 3<>"$work/hold"   # read-write: opening it does not wait for the reader
 perl -MIO::Socket::UNIX -e '
   my $s = IO::Socket::UNIX->new(Type => SOCK_STREAM(), Local => $ARGV[0], Listen => 5) or die "listen: $!";
-  sleep 600' "$runtime/listening" &
+  open(my $hold, "<", $ARGV[1]) or die "hold: $!";
+  1 while <$hold>' "$runtime/listening" "$work/hold" 3>&- &
 listener=$!
 until_true test -S "$runtime/listening" || { echo "FAIL: the listening socket never appeared"; exit 1; }
 

@@ -3,11 +3,9 @@
 #include "support/windows.h"
 
 #include <QAbstractNativeEventFilter>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #if defined(TAVORIX_TEST_XCB) && QT_CONFIG(xcb)
@@ -346,18 +344,13 @@ bool clicks(QWidget* widget, QPoint at, int count, int gapMs)
     // The program goes on handling what each click brings while the next come,
     // as it does under a pupil's mouse: a fault between two clicks shows.
     QProcess tool;
-    QEventLoop loop;
-    QObject::connect(&tool, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(WaitCeiling, &loop, &QEventLoop::quit);
     tool.start(QStringLiteral("xdotool"),
                {QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y()),
                 QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
                 QStringLiteral("--delay"), QString::number(gapMs), QStringLiteral("1")});
     if (!tool.waitForStarted(WaitCeiling))
         return false;
-    if (tool.state() != QProcess::NotRunning)
-        loop.exec();
-    if (tool.state() != QProcess::NotRunning) {
+    if (!QTest::qWaitFor([&] { return tool.state() == QProcess::NotRunning; }, WaitCeiling)) {
         tool.kill();
         tool.waitForFinished();
         return false;
