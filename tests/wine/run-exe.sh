@@ -11,13 +11,14 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null; cat "$log"; exit 1; }
 
-# Waits (up to a generous limit) for a visible window whose title matches.
-window() { timeout 120 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1; }
-# until_true CMD waits for CMD to succeed; Wine starts slowly, so a longer ceiling.
 . "$(dirname "$0")/../e2e/lib.sh"
+# Wine starts slowly: longer ceilings than on Linux.
 ceiling=60
+first_visible() { local ids; ids=$(visible_named "$1") && echo "${ids%%$'\n'*}"; }
+window() { local ceiling=120; until_printed first_visible "$1"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-gone() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+# Only a search that ran to its end can say that no window matches.
+gone() { visible_named "$1" >/dev/null; [ $? -eq 1 ]; }
 # Wine tells the window manager which windows to keep off the taskbar.
 skips_taskbar() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
 
