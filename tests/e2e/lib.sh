@@ -7,13 +7,11 @@ ceiling=30   # seconds; a busy machine is slow, not wrong
 # until_printed CMD...: as until_true, and prints what CMD printed the time it
 # succeeded, so that a found window needs no second look that could miss it.
 until_printed() {
-  local end=$((SECONDS + ceiling)) out
-  until out=$("$@"); do
-    ((SECONDS < end)) || return 1
-    sleep 0.05
-  done
-  printf '%s\n' "$out"
+  local printed
+  until_true capture "$@" && printf '%s\n' "$printed"
 }
+# Runs CMD and keeps what it printed in the caller's $printed.
+capture() { printed=$("$@"); }
 
 # The visible windows whose title matches the pattern, one id a line; status 0
 # some, 1 none, 2 unknown. Debian's xdotool ends its search on the X error that
